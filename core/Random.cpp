@@ -1,0 +1,16 @@
+#include "Random.h"
+
+namespace core {
+namespace {
+// A thread that never seeds starts from 1, as the C runtime does.
+thread_local std::uint32_t t_state = 1;
+} // namespace
+
+void srand(std::uint32_t seed) { t_state = seed; }
+
+int rand() {
+    t_state = t_state * 214013u + 2531011u;
+    return static_cast<int>((t_state >> 16) & 0x7FFFu);
+}
+
+} // namespace core
