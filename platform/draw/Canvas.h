@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/draw/Bitmap.h"
+#include "platform/draw/Colour.h"
+#include "platform/draw/Font.h"
+#include "platform/draw/Point.h"
+#include "platform/draw/Rect.h"
+#include "platform/draw/Region.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// How a blit combines source pixels S with destination pixels D.
+enum class Rop {
+    Copy, // S
+    And,  // S & D
+    Xor,  // S ^ D
+};
+
+enum class Background { Opaque, Transparent };
+
+// Copy draws lines in the pen colour; Invert flips every pixel under the line, so drawing
+// the same figure twice restores the picture exactly.
+enum class LineMode { Copy, Invert };
+
+// Flags of drawText, combined with |.
+enum class TextFormat : unsigned {
+    Left = 0,
+    Center = 1u << 0,      // centre each line horizontally in the rectangle
+    VCenter = 1u << 1,     // centre the line vertically (with SingleLine only)
+    SingleLine = 1u << 2,  // one line: line feeds do not break
+    WordBreak = 1u << 3,   // break lines between words to fit the rectangle's width
+    EditControl = 1u << 4, // with WordBreak: break inside a word longer than the line, and
+                           // leave out a last line that would be only partly visible
+    NoPrefix = 1u << 5,    // show '&' as it is rather than underlining the next character
+};
+constexpr TextFormat operator|(TextFormat a, TextFormat b) {
+    return static_cast<TextFormat>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool hasFlag(TextFormat flags, TextFormat flag) {
+    return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
+}
+
+// Draws on a borrowed bitmap with the classic desktop model: a selected font, brush and pen,
+// text and background colours, background and line modes and a clip, all kept in a state
+// that save() and restore() stack. Coordinates are relative to the origin; nothing is ever
+// drawn outside the limit (by default the whole bitmap) nor outside the bitmap.
+class Canvas {
+public:
+    explicit Canvas(Bitmap& target);
+    // A canvas for part of a bitmap (a window on the screen picture): logical (0, 0) is the
+    // origin in the bitmap and drawing stays inside the limit, given in bitmap coordinates.
+    Canvas(Bitmap& target, Point origin, const Region& limit);
+
+    Bitmap& bitmap() { return m_target; }
+    Point origin() const { return m_origin; }
+
+    // State.
+    void setFont(const Font& font) { m_state.font = font; }
+    const Font& font() const { return m_state.font; }
+    void setBrush(Colour colour) { m_state.brush = colour; }
+    Colour brush() const { return m_state.brush; }
+    void setPen(Colour colour) { m_state.pen = colour; }
+    Colour pen() const { return m_state.pen; }
+    void setTextColour(Colour colour) { m_state.textColour = colour; }
+    Colour textColour() const { return m_state.textColour; }
+    void setBackgroundColour(Colour colour) { m_state.backgroundColour = colour; }
+    Colour backgroundColour() const { return m_state.backgroundColour; }
+    void setBackground(Background mode) { m_state.background = mode; }
+    Background background() const { return m_state.background; }
+    void setLineMode(LineMode mode) { m_state.lineMode = mode; }
+    LineMode lineMode() const { return m_state.lineMode; }
+    // The clip is given in logical coordinates; drawing is limited to clip and limit.
+    void setClip(const Rect& clip);
+    void setClip(const Region& clip);
+    void clearClip();
+    // Pushes the whole state (font, brush, pen, colours, modes, clip, current position);
+    // restore() pops it. An unmatched restore() does nothing.
+    void save();
+    void restore();
+
+    // Drawing. Rectangles that are empty, inverted or outside the bitmap draw nothing.
+    void fillRect(const Rect& rect, Colour colour);
+    void fillRect(const Rect& rect) { fillRect(rect, m_state.brush); }
+    // A one-pixel frame just inside the rectangle: top and left edges in one colour, bottom
+    // and right edges in the other.
+    void draw3dRect(const Rect& rect, Colour topLeft, Colour bottomRight);
+    // Combines the source's pixels from sourceTopLeft onwards into the destination rectangle;
+    // parts that fall outside the source are left alone.
+    void blit(const Rect& destination, const Bitmap& source, Point sourceTopLeft,
+              Rop rop = Rop::Copy);
+    // Scales the source rectangle onto the destination rectangle (nearest pixel).
+    void stretchBlit(const Rect& destination, const Bitmap& source, const Rect& sourceRect,
+                     Rop rop = Rop::Copy);
+    // Fills the 4-connected area around the seed that does not have the border colour with
+    // the brush. False when nothing could be filled: the seed lies outside the bitmap or the
+    // clip, or has the border colour.
+    bool floodFill(Point seed, Colour border);
+    // One-pixel lines in the pen colour (or inverting). A line covers its first point and not
+    // its last, so the corners of a closed figure are drawn once each.
+    void moveTo(Point p) { m_state.position = p; }
+    Point position() const { return m_state.position; }
+    void lineTo(Point p);
+    void polylineTo(std::span<const Point> points);
+    // nullopt outside the bitmap or the clip.
+    std::optional<Colour> pixel(Point p) const;
+    void setPixel(Point p, Colour colour);
+
+    // Text on one line with the top-left of its cell at p. In opaque mode the cells are first
+    // filled with the background colour.
+    void textOut(Point p, std::u16string_view text);
+    // Lays out and draws the text in the rectangle; returns the height of the text drawn.
+    int drawText(const Rect& rect, std::u16string_view text, TextFormat format);
+    // The extent of the text on one line in the selected font.
+    Size textExtent(std::u16string_view text) const { return m_state.font.textExtent(text); }
+
+private:
+    struct State {
+        Font font;
+        Colour brush = kWhite;
+        Colour pen = kBlack;
+        Colour textColour = kBlack;
+        Colour backgroundColour = kWhite;
+        Background background = Background::Opaque;
+        LineMode lineMode = LineMode::Copy;
+        std::optional<Region> clip;
+        Point position;
+    };
+
+    void updateEffectiveClip();
+    bool isVisible(int x, int y) const;
+    void plotLinePixel(int x, int y);
+    void drawTextLine(Point topLeft, std::u16string_view text, bool underlinePrefixes);
+
+    Bitmap& m_target;
+    Point m_origin;
+    Region m_limit;
+    State m_state;
+    std::vector<State> m_saved;
+    // limit ∩ clip, in bitmap coordinates.
+    Region m_effectiveClip;
+};
+
+} // namespace platform

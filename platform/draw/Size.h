@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const Size&) const = default;
+};
+
+} // namespace platform
