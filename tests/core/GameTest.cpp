@@ -313,11 +313,8 @@ TEST_F(GameTest, MemoryOfDrawsCarriesIntoTheNextGame) {
     const std::array<int, 3> previous{s.m_lastIndex[0], s.m_lastIndex[1], s.m_lastIndex[2]};
     screen.newGameAnswers = {true};
     game.stop();
-    const int first = s.m_lastIndex[0];
     for (int value : previous)
-        EXPECT_NE(first, value == previous[0] ? -2 : value);
-    EXPECT_NE(first, previous[1]);
-    EXPECT_NE(first, previous[2]);
+        EXPECT_NE(s.m_lastIndex[0], value) << "the new first question repeats one of the last game";
 }
 
 } // namespace
