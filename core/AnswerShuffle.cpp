@@ -8,12 +8,12 @@ constexpr int R = 0, W1 = 1, W2 = 2, W3 = 3;
 
 // Each of the 24 orderings once, in the game's own fixed row order.
 const std::array<ShuffleRow, 24> kShuffleTable{{
-    {{W1, W3, W2, R}, 4},  {{R, W1, W3, W2}, 1},  {{R, W2, W1, W3}, 1},  {{W3, W1, W2, R}, 4},
-    {{W3, R, W1, W2}, 2},  {{R, W3, W2, W1}, 1},  {{W1, R, W2, W3}, 2},  {{W1, R, W3, W2}, 2},
-    {{W1, W2, R, W3}, 3},  {{W1, W2, W3, R}, 4},  {{W1, W3, R, W2}, 3},  {{R, W1, W2, W3}, 1},
-    {{W2, R, W1, W3}, 2},  {{W2, R, W3, W1}, 2},  {{W2, W1, R, W3}, 3},  {{W2, W1, W3, R}, 4},
-    {{W2, W3, R, W1}, 3},  {{W2, W3, W1, R}, 4},  {{R, W3, W1, W2}, 1},  {{W3, R, W2, W1}, 2},
-    {{W3, W1, R, W2}, 3},  {{R, W2, W3, W1}, 1},  {{W3, W2, R, W1}, 3},  {{W3, W2, W1, R}, 4},
+    {{W1, W3, W2, R}, 4}, {{R, W1, W3, W2}, 1}, {{R, W2, W1, W3}, 1}, {{W3, W1, W2, R}, 4},
+    {{W3, R, W1, W2}, 2}, {{R, W3, W2, W1}, 1}, {{W1, R, W2, W3}, 2}, {{W1, R, W3, W2}, 2},
+    {{W1, W2, R, W3}, 3}, {{W1, W2, W3, R}, 4}, {{W1, W3, R, W2}, 3}, {{R, W1, W2, W3}, 1},
+    {{W2, R, W1, W3}, 2}, {{W2, R, W3, W1}, 2}, {{W2, W1, R, W3}, 3}, {{W2, W1, W3, R}, 4},
+    {{W2, W3, R, W1}, 3}, {{W2, W3, W1, R}, 4}, {{R, W3, W1, W2}, 1}, {{W3, R, W2, W1}, 2},
+    {{W3, W1, R, W2}, 3}, {{R, W2, W3, W1}, 1}, {{W3, W2, R, W1}, 3}, {{W3, W2, W1, R}, 4},
 }};
 
 void ShuffleAnswers(GameState& state, const Clock& clock, std::u16string correct,

@@ -20,7 +20,8 @@ void seedFromClock(const Clock& clock);
 // A clock that moves only when told to; tests and the headless backend use it.
 class VirtualClock final : public Clock {
 public:
-    explicit VirtualClock(std::int64_t calendarStart = 1'700'000'000) : m_calendarStart(calendarStart) {}
+    explicit VirtualClock(std::int64_t calendarStart = 1'700'000'000)
+        : m_calendarStart(calendarStart) {}
 
     std::int64_t calendarSeconds() const override { return m_calendarStart + m_ms / 1000; }
     std::int64_t monotonicMs() const override { return m_ms; }

@@ -81,7 +81,8 @@ std::u16string unsureText(ReplyKind kind, int w, const std::array<int, 3>& wrong
     if (w == 3) {
         if (kind == REPLY_UNSURE_OF_TWO)
             return u"Տվյալ 2 տարբերակների մեջ ավելի հավանական է թվում առաջին տարբերակը";
-        return join({u"Միայն կարող եմ ասել, որ տարբերակ ", answerLetter(wrong[1]), u"-ն բացառված է"});
+        return join(
+            {u"Միայն կարող եմ ասել, որ տարբերակ ", answerLetter(wrong[1]), u"-ն բացառված է"});
     }
     if (w == 5) {
         if (kind == REPLY_UNSURE_OF_TWO)

@@ -37,9 +37,15 @@ const LadderRow& row(SumIndex index) {
 
 } // namespace
 
-std::u16string_view ladderLabel(SumIndex index) { return row(index).label; }
-std::u16string_view storedResultString(SumIndex index) { return row(index).stored; }
-std::u16string_view earnedSum(SumIndex index) { return row(index).earned; }
+std::u16string_view ladderLabel(SumIndex index) {
+    return row(index).label;
+}
+std::u16string_view storedResultString(SumIndex index) {
+    return row(index).stored;
+}
+std::u16string_view earnedSum(SumIndex index) {
+    return row(index).earned;
+}
 
 std::u16string earnedSumText(SumIndex index) {
     std::u16string text = u"Ձեր վաստակած\n\nգումարը կազմում է\n\n";
@@ -70,6 +76,8 @@ SumIndex guaranteedSum(int level) {
     return kSecondMilestone;
 }
 
-SumIndex stopSum(int level) { return level - 1; }
+SumIndex stopSum(int level) {
+    return level - 1;
+}
 
 } // namespace core

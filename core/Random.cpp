@@ -6,7 +6,9 @@ namespace {
 thread_local std::uint32_t t_state = 1;
 } // namespace
 
-void srand(std::uint32_t seed) { t_state = seed; }
+void srand(std::uint32_t seed) {
+    t_state = seed;
+}
 
 int rand() {
     t_state = t_state * 214013u + 2531011u;

@@ -57,13 +57,15 @@ void syncFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? std::filesystem::path(value) : std::filesystem::path();
+    return value != nullptr && *value != '\0' ? std::filesystem::path(value)
+                                              : std::filesystem::path();
 }
 
 } // namespace
 
 Store::Store(std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_file(m_folder / "values.txt"), m_lockFile(m_folder / "values.lock") {}
+    : m_folder(std::move(folder)), m_file(m_folder / "values.txt"),
+      m_lockFile(m_folder / "values.lock") {}
 
 std::filesystem::path Store::defaultFolder() {
     if (auto folder = fromEnvironment("TARVELON_DATA_DIR"); !folder.empty())
@@ -112,8 +114,10 @@ std::optional<std::u16string> Store::read(std::u16string_view keyPath,
     return value->second;
 }
 
-bool Store::write(std::u16string_view keyPath, std::u16string_view valueName, std::u16string_view text) {
-    const StoreValue value{std::u16string(keyPath), std::u16string(valueName), std::u16string(text)};
+bool Store::write(std::u16string_view keyPath, std::u16string_view valueName,
+                  std::u16string_view text) {
+    const StoreValue value{std::u16string(keyPath), std::u16string(valueName),
+                           std::u16string(text)};
     return write(std::span<const StoreValue>(&value, 1));
 }
 

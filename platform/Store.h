@@ -32,10 +32,12 @@ public:
     static std::filesystem::path defaultFolder();
 
     // nullopt when the value, its key or a readable file is missing.
-    std::optional<std::u16string> read(std::u16string_view keyPath, std::u16string_view valueName) const;
+    std::optional<std::u16string> read(std::u16string_view keyPath,
+                                       std::u16string_view valueName) const;
     // Stores all the values in one atomic update; false when nothing could be written.
     bool write(std::span<const StoreValue> values);
-    bool write(std::u16string_view keyPath, std::u16string_view valueName, std::u16string_view text);
+    bool write(std::u16string_view keyPath, std::u16string_view valueName,
+               std::u16string_view text);
 
     const std::filesystem::path& file() const { return m_file; }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kHeader = "# Tarvelon saved values, format 1";
 constexpr std::string_view kTrailer = "# end";
 
-bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool isSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
 
 void appendHex(std::string& out, unsigned value, int digits) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -34,8 +36,9 @@ std::string escape(std::u16string_view text, Field field) {
             ++i;
             continue;
         }
-        const bool special = c < 0x20 || c == 0x7F || c == u'%' ||
-                             (field == Field::Name && (c == u'=' || c == u'[' || c == u']' || c == u'#'));
+        const bool special =
+            c < 0x20 || c == 0x7F || c == u'%' ||
+            (field == Field::Name && (c == u'=' || c == u'[' || c == u']' || c == u'#'));
         if (!special && !isSurrogate(c))
             continue;
         flushRun(i);
@@ -54,7 +57,8 @@ std::string escape(std::u16string_view text, Field field) {
 
 std::optional<unsigned> parseHex(std::string_view digits) {
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     if (error != std::errc() || end != digits.data() + digits.size())
         return std::nullopt;
     return value;

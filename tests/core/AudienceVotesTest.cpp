@@ -81,7 +81,8 @@ TEST(AudienceVotes, ColoursLettersAndBars) {
     const AudienceVotes votes = computeVotes(4, 1, {}, {0, 0, 0});
     EXPECT_EQ(votes.barCount, 4);
     EXPECT_EQ(votes.barGap, 30);
-    EXPECT_EQ(votes.colors, (std::array<Rgb, 4>{{{233, 148, 74}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}}));
+    EXPECT_EQ(votes.colors,
+              (std::array<Rgb, 4>{{{233, 148, 74}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}}));
     EXPECT_EQ(votes.letterText, (std::array<std::u16string_view, 4>{u"Ա.", u"Բ.", u"Գ.", u"Դ."}));
 }
 

@@ -104,7 +104,8 @@ TEST_F(GameTest, StartsIdleWithTheInitialFields) {
 
 TEST_F(GameTest, NewGameFromIdleAsksTheNameAndLoadsLevel1) {
     EXPECT_TRUE(game.newGame());
-    EXPECT_THAT(screen.log, ElementsAre("name", "enable lifelines", "announce", "mark 1", "redraw"));
+    EXPECT_THAT(screen.log,
+                ElementsAre("name", "enable lifelines", "announce", "mark 1", "redraw"));
     expectAsking();
     EXPECT_EQ(s.m_level, 1);
     EXPECT_NE(s.m_lastIndex[0], -1);
@@ -119,8 +120,8 @@ TEST_F(GameTest, PlaysToTheWin) {
     }
     const std::size_t start = screen.log.size();
     EXPECT_FALSE(answerRight());
-    EXPECT_THAT(screen.since(start), ElementsAre("sum 15", "record 15", "best after game",
-                                                 "reset ladder", "redraw"));
+    EXPECT_THAT(screen.since(start),
+                ElementsAre("sum 15", "record 15", "best after game", "reset ladder", "redraw"));
     expectIdleAfterGame();
     EXPECT_FALSE(game.chooseAnswer(1)) << "no answer is taken after the win";
     const auto before = screen.log.size();
@@ -138,7 +139,8 @@ TEST_F(GameTest, EveryLevelDrawsFromItsPoolWithoutRepeatsInOneGame) {
     for (int level = 1; level <= 15; ++level) {
         const std::u16string& text = questions[static_cast<std::size_t>(level - 1)];
         const std::string prefix = "pool " + std::to_string(poolForLevel(level)) + " ";
-        EXPECT_EQ(std::string(text.begin(), text.begin() + static_cast<long>(prefix.size())), prefix);
+        EXPECT_EQ(std::string(text.begin(), text.begin() + static_cast<long>(prefix.size())),
+                  prefix);
     }
     std::sort(questions.begin(), questions.end());
     EXPECT_EQ(std::unique(questions.begin(), questions.end()), questions.end());
@@ -150,11 +152,21 @@ TEST_F(GameTest, WrongAnswerEndingsLeaveTheGuaranteedSum) {
         std::vector<std::string> effects;
     };
     const Case cases[] = {
-        {1, {"sum 0", "record 0", "best browsing", "new game?", "enable lifelines", "reset ladder", "redraw"}},
-        {5, {"sum 4", "record 0", "best browsing", "new game?", "enable lifelines", "reset ladder", "redraw"}},
-        {6, {"sum 5", "record 5", "best after game", "new game?", "enable lifelines", "reset ladder", "redraw"}},
-        {11, {"sum 10", "record 10", "best after game", "new game?", "enable lifelines", "reset ladder", "redraw"}},
-        {15, {"sum 14", "record 10", "best after game", "new game?", "enable lifelines", "reset ladder", "redraw"}},
+        {1,
+         {"sum 0", "record 0", "best browsing", "new game?", "enable lifelines", "reset ladder",
+          "redraw"}},
+        {5,
+         {"sum 4", "record 0", "best browsing", "new game?", "enable lifelines", "reset ladder",
+          "redraw"}},
+        {6,
+         {"sum 5", "record 5", "best after game", "new game?", "enable lifelines", "reset ladder",
+          "redraw"}},
+        {11,
+         {"sum 10", "record 10", "best after game", "new game?", "enable lifelines", "reset ladder",
+          "redraw"}},
+        {15,
+         {"sum 14", "record 10", "best after game", "new game?", "enable lifelines", "reset ladder",
+          "redraw"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -186,7 +198,8 @@ TEST_F(GameTest, WrongAnswerThenYesStartsLevel1AfterThePause) {
     screen.newGameAnswers = {true};
     const std::size_t start = screen.log.size();
     EXPECT_TRUE(game.wrongAnswerEnding());
-    EXPECT_THAT(screen.since(start), ElementsAre("sum 6", "record 5", "best after game", "new game?"));
+    EXPECT_THAT(screen.since(start),
+                ElementsAre("sum 6", "record 5", "best after game", "new game?"));
     EXPECT_FALSE(game.newGame()) << "New game waits until the pending new question is on the board";
     game.startGameAfterWrongAnswer();
     EXPECT_THAT(screen.since(start + 4), ElementsAre("enable lifelines", "reset ladder", "redraw"));
@@ -199,8 +212,9 @@ TEST_F(GameTest, StopTakesTheLastLevelsSum) {
     screen.newGameAnswers = {false};
     const std::size_t start = screen.log.size();
     game.stop();
-    EXPECT_THAT(screen.since(start), ElementsAre("sum stop 9", "record 9", "best after game", "new game?",
-                                                 "enable lifelines", "reset ladder", "redraw"));
+    EXPECT_THAT(screen.since(start),
+                ElementsAre("sum stop 9", "record 9", "best after game", "new game?",
+                            "enable lifelines", "reset ladder", "redraw"));
     expectIdleAfterGame();
     EXPECT_TRUE(s.m_fourAnswersInPlay);
 }
@@ -210,8 +224,9 @@ TEST_F(GameTest, StopAtTheFirstQuestionRecordsNoMoneyButShowsTheTable) {
     screen.newGameAnswers = {false};
     const std::size_t start = screen.log.size();
     game.stop();
-    EXPECT_THAT(screen.since(start), ElementsAre("sum stop 0", "record 0", "best after game", "new game?",
-                                                 "enable lifelines", "reset ladder", "redraw"));
+    EXPECT_THAT(screen.since(start),
+                ElementsAre("sum stop 0", "record 0", "best after game", "new game?",
+                            "enable lifelines", "reset ladder", "redraw"));
     expectIdleAfterGame();
 }
 
@@ -249,8 +264,8 @@ TEST_F(GameTest, NewGameDuringAskingAnsweredYesRestartsAtLevel1Unrecorded) {
     screen.newGameAnswers = {true};
     const std::size_t start = screen.log.size();
     EXPECT_TRUE(game.newGame());
-    EXPECT_THAT(screen.since(start), ElementsAre("new game?", "name", "enable lifelines", "announce",
-                                                 "reset ladder", "redraw"));
+    EXPECT_THAT(screen.since(start), ElementsAre("new game?", "name", "enable lifelines",
+                                                 "announce", "reset ladder", "redraw"));
     EXPECT_EQ(s.m_level, 1);
     expectAsking();
 }

@@ -35,9 +35,16 @@ TEST(ResultsTable, NoMoneyEntersNothing) {
 }
 
 ResultsTable fullTableEndingAt64000() {
-    return table({{u"n1", u"5.000.000"}, {u"n2", u"1.000.000"}, {u"n3", u"500.000"},
-                  {u"n4", u"250.000"}, {u"n5", u"128.000"}, {u"n6", u"64.000"},
-                  {u"n7", u"64.000"}, {u"n8", u"64.000"}, {u"n9", u"64.000"}, {u"n10", u"64.000"}});
+    return table({{u"n1", u"5.000.000"},
+                  {u"n2", u"1.000.000"},
+                  {u"n3", u"500.000"},
+                  {u"n4", u"250.000"},
+                  {u"n5", u"128.000"},
+                  {u"n6", u"64.000"},
+                  {u"n7", u"64.000"},
+                  {u"n8", u"64.000"},
+                  {u"n9", u"64.000"},
+                  {u"n10", u"64.000"}});
 }
 
 TEST(ResultsTable, EqualRankEntersAboveAndPushesTheLastOut) {
@@ -65,12 +72,14 @@ TEST(ResultsTable, PlacesByRankReadFromTheStoredStrings) {
         int entry;
     };
     const Case cases[] = {
-        {"level 9 is kept as 128.000 and ranks 9", table({{u"a", u"128.000"}, {u"b", u"64.000"}}), 9, 1},
+        {"level 9 is kept as 128.000 and ranks 9", table({{u"a", u"128.000"}, {u"b", u"64.000"}}),
+         9, 1},
         {"2.000.000 goes below 3.000.000 and above 2.000.000",
          table({{u"a", u"3.000.000"}, {u"b", u"2.000.000"}}), 13, 2},
         {"a foreign 125.000 ranks nothing", table({{u"a", u"125.000"}}), 1, 1},
         {"free entries come last", table({{u"a", u"8.000"}, {u"b", u"4.000"}}), 2, 3},
-        {"the later of two equal results stands higher", table({{u"a", u"16.000"}, {u"b", u"16.000"}}), 6, 1},
+        {"the later of two equal results stands higher",
+         table({{u"a", u"16.000"}, {u"b", u"16.000"}}), 6, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,9 +91,16 @@ TEST(ResultsTable, PlacesByRankReadFromTheStoredStrings) {
 }
 
 TEST(ResultsTable, ResultEqualToTheLastEntryStillEnters) {
-    ResultsTable t = table({{u"1", u"8.000"}, {u"2", u"8.000"}, {u"3", u"8.000"}, {u"4", u"8.000"},
-                            {u"5", u"8.000"}, {u"6", u"8.000"}, {u"7", u"8.000"}, {u"8", u"8.000"},
-                            {u"9", u"8.000"}, {u"10", u"8.000"}});
+    ResultsTable t = table({{u"1", u"8.000"},
+                            {u"2", u"8.000"},
+                            {u"3", u"8.000"},
+                            {u"4", u"8.000"},
+                            {u"5", u"8.000"},
+                            {u"6", u"8.000"},
+                            {u"7", u"8.000"},
+                            {u"8", u"8.000"},
+                            {u"9", u"8.000"},
+                            {u"10", u"8.000"}});
     EXPECT_EQ(insertResult(t, u"new", 5), 1);
     EXPECT_EQ(t.names[9], u"9");
 }

@@ -107,8 +107,8 @@ TEST_F(StoreTest, FileIsHumanReadableAndOwnerOnly) {
 }
 
 TEST_F(StoreTest, SeveralValuesAreOneUpdate) {
-    const std::vector<platform::StoreValue> values{
-        {std::u16string(kKey), u"Name1", u"Ա"}, {std::u16string(kKey), u"RG1", u"500"}};
+    const std::vector<platform::StoreValue> values{{std::u16string(kKey), u"Name1", u"Ա"},
+                                                   {std::u16string(kKey), u"RG1", u"500"}};
     ASSERT_TRUE(store.write(values));
     EXPECT_EQ(store.read(kKey, u"Name1"), u"Ա");
     EXPECT_EQ(store.read(kKey, u"RG1"), u"500");
@@ -171,10 +171,13 @@ TEST_F(StoreTest, DamagedFilesReadAsNothingAndAreSetAsideNotOverwritten) {
         {"binary garbage", std::string("\x00\xFF\x13\x37garbage\n", 12)},
         {"cut off at a line end", good.substr(0, good.find("# end"))},
         {"cut off inside a line", good.substr(0, good.size() - 8)},
-        {"invalid UTF-8", "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=\xC3\x28\n# end\n"},
-        {"a broken escape", "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=%G1\n# end\n"},
+        {"invalid UTF-8",
+         "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=\xC3\x28\n# end\n"},
+        {"a broken escape",
+         "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=%G1\n# end\n"},
         {"a value outside any key", "# Tarvelon saved values, format 1\nName1=x\n# end\n"},
-        {"huge", "# Tarvelon saved values, format 1\n[K]\nv=" + std::string(3 << 20, 'x') + "\n# end\n"},
+        {"huge",
+         "# Tarvelon saved values, format 1\n[K]\nv=" + std::string(3 << 20, 'x') + "\n# end\n"},
         {"empty", ""},
     };
     for (const auto& [what, damaged] : damages) {

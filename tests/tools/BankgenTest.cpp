@@ -7,8 +7,9 @@ namespace {
 
 using namespace bankgen;
 
-std::string line(const std::string& question, const std::string& a = "Ա", const std::string& b = "Բ",
-                 const std::string& c = "Գ", const std::string& d = "Դ") {
+std::string line(const std::string& question, const std::string& a = "Ա",
+                 const std::string& b = "Բ", const std::string& c = "Գ",
+                 const std::string& d = "Դ") {
     return question + "\t" + a + "\t" + b + "\t" + c + "\t" + d + "\n";
 }
 
@@ -45,7 +46,8 @@ TEST(Bankgen, RejectsBadLinesWithTheirLineNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto problems = problemsOf(line(kQuestion + " 1") + c.badLine + line(kQuestion + " 3"));
+        const auto problems =
+            problemsOf(line(kQuestion + " 1") + c.badLine + line(kQuestion + " 3"));
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].line, 2);
         EXPECT_NE(describe(problems[0]).find("pool-x.tsv:2: "), std::string::npos);
@@ -117,7 +119,8 @@ TEST(Bankgen, GeneratedSourceSpellsEveryCharacterPortably) {
     Pool p = readPool("pool-a.tsv", line("«Ա» \"quoted\" back\\slash \U0001F600", "Ա"), problems);
     ASSERT_TRUE(problems.empty());
     const std::string source = bankSource({p});
-    EXPECT_NE(source.find(R"(u"\u00AB\u0531\u00BB \"quoted\" back\\slash \U0001F600")"), std::string::npos);
+    EXPECT_NE(source.find(R"(u"\u00AB\u0531\u00BB \"quoted\" back\\slash \U0001F600")"),
+              std::string::npos);
     for (char c : source)
         EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "the generated file is plain ASCII";
 }

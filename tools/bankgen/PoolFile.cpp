@@ -65,13 +65,20 @@ std::optional<std::string> entryProblem(const std::vector<std::u16string>& field
 
 int expectedLines(char letter) {
     switch (letter) {
-    case 'a': return 268;
-    case 'b': return 215;
-    case 'c': return 215;
-    case 'd': return 169;
-    case 'e': return 134;
-    case 'f': return 100;
-    default: return 0;
+    case 'a':
+        return 268;
+    case 'b':
+        return 215;
+    case 'c':
+        return 215;
+    case 'd':
+        return 169;
+    case 'e':
+        return 134;
+    case 'f':
+        return 100;
+    default:
+        return 0;
     }
 }
 
@@ -120,8 +127,8 @@ void checkBank(const std::vector<Pool>& pools, std::vector<Problem>& problems) {
         for (std::size_t i = 0; i < pool.entries.size(); ++i) {
             const Entry& entry = pool.entries[i];
             // The fall-back entry may repeat the pool's last numbered entry.
-            const bool fallbackRepeat = i + 1 == pool.entries.size() && i > 0 &&
-                                        pool.entries[i - 1].fields == entry.fields;
+            const bool fallbackRepeat =
+                i + 1 == pool.entries.size() && i > 0 && pool.entries[i - 1].fields == entry.fields;
             if (fallbackRepeat)
                 continue;
             const auto [where, added] = seen.try_emplace(entry.fields[0], &pool, entry.line);

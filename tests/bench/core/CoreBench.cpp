@@ -59,8 +59,8 @@ void friendsReply(benchmark::State& state) {
     core::VirtualClock clock;
     int level = 1;
     for (auto _ : state) {
-        std::u16string text = core::composeReplyText(level, level % 4 + 1, level % 2 == 0,
-                                                     core::drawReply(clock));
+        std::u16string text =
+            core::composeReplyText(level, level % 4 + 1, level % 2 == 0, core::drawReply(clock));
         benchmark::DoNotOptimize(text);
         level = level % 15 + 1;
         clock.advance(1000);
