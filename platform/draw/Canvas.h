@@ -6,6 +6,7 @@
 #include "platform/draw/Point.h"
 #include "platform/draw/Rect.h"
 #include "platform/draw/Region.h"
+#include "platform/draw/TextFormat.h"
 
 #include <optional>
 #include <span>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace platform {
+
+class TextLayout;
 
 // How a blit combines source pixels S with destination pixels D.
 enum class Rop {
@@ -26,24 +29,6 @@ enum class Background { Opaque, Transparent };
 // Copy draws lines in the pen colour; Invert flips every pixel under the line, so drawing
 // the same figure twice restores the picture exactly.
 enum class LineMode { Copy, Invert };
-
-// Flags of drawText, combined with |.
-enum class TextFormat : unsigned {
-    Left = 0,
-    Center = 1u << 0,      // centre each line horizontally in the rectangle
-    VCenter = 1u << 1,     // centre the line vertically (with SingleLine only)
-    SingleLine = 1u << 2,  // one line: line feeds do not break
-    WordBreak = 1u << 3,   // break lines between words to fit the rectangle's width
-    EditControl = 1u << 4, // with WordBreak: break inside a word longer than the line, and
-                           // leave out a last line that would be only partly visible
-    NoPrefix = 1u << 5,    // show '&' as it is rather than underlining the next character
-};
-constexpr TextFormat operator|(TextFormat a, TextFormat b) {
-    return static_cast<TextFormat>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr bool hasFlag(TextFormat flags, TextFormat flag) {
-    return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
-}
 
 // Draws on a borrowed bitmap with the classic desktop model: a selected font, brush and pen,
 // text and background colours, background and line modes and a clip, all kept in a state
@@ -132,9 +117,11 @@ private:
     };
 
     void updateEffectiveClip();
-    bool isVisible(int x, int y) const;
+    Rect toDevice(const Rect& rect) const;
+    void blitDevice(const Rect& target, const Bitmap& source, Point sourceTopLeft, Rop rop);
     void plotLinePixel(int x, int y);
-    void drawTextLine(Point topLeft, std::u16string_view text, bool underlinePrefixes);
+    void drawLine(const TextLayout& layout, std::size_t lineIndex, Point topLeft,
+                  const Region& clip);
 
     Bitmap& m_target;
     Point m_origin;

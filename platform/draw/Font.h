@@ -54,7 +54,8 @@ public:
     // Line feeds and other control characters are measured as the replacement mark.
     Size textExtent(std::u16string_view text) const;
 
-    const FontFace& face() const { return *m_face; }
+    // The rasterised face with its glyph cache, for the text drawing.
+    FontFace& face() const { return *m_face; }
 
 private:
     FontSpec m_spec;
