@@ -98,7 +98,9 @@ public:
     // Text on one line with the top-left of its cell at p. In opaque mode the cells are first
     // filled with the background colour.
     void textOut(Point p, std::u16string_view text);
-    // Lays out and draws the text in the rectangle; returns the height of the text drawn.
+    // Lays out the text for the rectangle's width (see TextLayout) and draws its lines from
+    // the top, clipped to the rectangle; in opaque mode each line's cell is filled with the
+    // background colour first. Returns the height of all the lines, drawn or not.
     int drawText(const Rect& rect, std::u16string_view text, TextFormat format);
     // The extent of the text on one line in the selected font.
     Size textExtent(std::u16string_view text) const { return m_state.font.textExtent(text); }

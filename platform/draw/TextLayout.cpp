@@ -71,7 +71,7 @@ void TextLayout::addLine(std::size_t start, std::size_t end) {
 
 std::size_t TextLayout::fittingEnd(std::size_t start, std::size_t end, int maxWidth) const {
     // The offsets never decrease, so the last unit that still fits is found by bisection.
-    const auto limit = m_offsets[start] + maxWidth;
+    const long long limit = static_cast<long long>(m_offsets[start]) + maxWidth;
     auto it = std::upper_bound(m_offsets.begin() + static_cast<std::ptrdiff_t>(start),
                                m_offsets.begin() + static_cast<std::ptrdiff_t>(end) + 1, limit);
     std::size_t fit = static_cast<std::size_t>(it - m_offsets.begin()) - 1;
