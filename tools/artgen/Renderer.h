@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "Fonts.h"
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace artgen {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// Draws the catalogue's pictures, each once, and keeps them for the pictures drawn over them.
+class Renderer {
+public:
+    Renderer(const Catalogue& catalogue, const Fonts& fonts);
+
+    // The finished picture; null for a number the catalogue does not have.
+    cairo_surface_t* picture(int number);
+    bool writePng(int number, const std::filesystem::path& path);
+
+private:
+    Surface draw(const Picture& picture);
+
+    const Catalogue& m_catalogue;
+    const Fonts& m_fonts;
+    std::map<int, Surface> m_done;
+};
+
+} // namespace artgen

@@ -1,0 +1,58 @@
+// artgen: draws every picture of the game from code.
+//
+//   artgen OUTDIR              writes each picture as OUTDIR/NNN.png (cursor 172, icon 128)
+//   artgen --sheet FILE.png    writes one labelled contact sheet of all of them
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "Fonts.h"
+#include "Renderer.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: artgen OUTDIR\n       artgen --sheet FILE.png\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return usage();
+    std::string error;
+    const auto fonts = artgen::Fonts::load(artgen::gameFontFiles(), error);
+    if (!fonts) {
+        std::cerr << "artgen: " << error << '\n';
+        return 1;
+    }
+    const artgen::Catalogue catalogue;
+    artgen::Renderer renderer(catalogue, *fonts);
+    const std::string first = argv[1];
+    if (first == "--sheet") {
+        if (argc != 3)
+            return usage();
+        artgen::ContactSheet sheet(catalogue, renderer, *fonts);
+        if (!sheet.write(argv[2])) {
+            std::cerr << "artgen: cannot write " << argv[2] << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (argc != 2)
+        return usage();
+    const std::filesystem::path out = first;
+    std::error_code ignored;
+    std::filesystem::create_directories(out, ignored);
+    for (const artgen::Picture& picture : catalogue.pictures()) {
+        const auto path = out / (std::to_string(picture.number) + ".png");
+        if (!renderer.writePng(picture.number, path)) {
+            std::cerr << "artgen: cannot write " << path << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
