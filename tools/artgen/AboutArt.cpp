@@ -16,6 +16,9 @@ void drawPanelGround(Painter& p) {
     p.linear(0, 0, kTextLeft + 20, 0,
              {{0, {24, 50, 150}}, {0.55, {90, 140, 230}}, {1, palette::kWhite}});
     p.fill();
+    p.rect(kTextLeft + 20, 0, w - kTextLeft - 20, h);
+    p.linear(0, 0, 0, h, {{0, palette::kWhite}, {1, {232, 240, 255}}});
+    p.fill();
     p.radial(90, 140, 0, 170, {{0, {140, 90, 240}, 0.45}, {1, {140, 90, 240}, 0}});
     p.fill();
     p.save();

@@ -15,6 +15,7 @@ constexpr int kLabelHeight = 34;
 constexpr int kHeadingHeight = 48;
 constexpr Rgb kSheetGround{28, 30, 40};
 constexpr Rgb kLabel{214, 216, 226};
+constexpr double kLabelSize = 13;
 
 // Laid out row by row: where each tile goes, and the sheet's height.
 struct Placement {
@@ -22,9 +23,6 @@ struct Placement {
     double y = 0;
 };
 
-double tileWidth(const Surface& s, double scale) {
-    return std::max(cairo_image_surface_get_width(s.get()) * scale, 150.0);
-}
 double tileHeight(const Surface& s, double scale) {
     return cairo_image_surface_get_height(s.get()) * scale;
 }
@@ -84,21 +82,48 @@ Surface ContactSheet::composed(const ButtonSkin& button, int pictureNumber) {
     return out;
 }
 
+Surface ContactSheet::dressed(int background) {
+    cairo_surface_t* ground = m_renderer.picture(background);
+    Surface out(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
+                                           cairo_image_surface_get_width(ground),
+                                           cairo_image_surface_get_height(ground)));
+    Painter p(out.get(), m_fonts);
+    cairo_set_source_surface(p.cr(), ground, 0, 0);
+    cairo_paint(p.cr());
+    std::vector<std::pair<int, int>> taken;
+    for (const ButtonSkin& button : m_catalogue.buttons()) {
+        const std::pair<int, int> at{button.ground.x, button.ground.y};
+        if (button.ground.picture != background ||
+            std::find(taken.begin(), taken.end(), at) != taken.end())
+            continue;
+        taken.push_back(at);
+        cairo_set_source_surface(p.cr(), composed(button, button.normal).get(), at.first,
+                                 at.second);
+        cairo_paint(p.cr());
+    }
+    return out;
+}
+
 std::vector<ContactSheet::Section> ContactSheet::sections() {
-    std::vector<Section> result(3);
-    result[0].heading = "Window pictures";
-    result[1].heading = "Buttons: normal, pressed, lit, used, over their window";
-    result[2].heading = "Masks, portraits' outlines, cursor and icon";
+    std::vector<Section> result(4);
+    result[0].heading = "Windows with their buttons";
+    result[1].heading = "Window pictures";
+    result[2].heading = "Buttons: normal, pressed, lit, used, over their window";
+    result[3].heading = "Masks, portraits' outlines, cursor and icon";
     const auto own = [](cairo_surface_t* s) { return Surface(cairo_surface_reference(s)); };
+    for (const int background : {129, 188, 217, 207, 226}) {
+        const Picture* picture = m_catalogue.find(background);
+        result[0].tiles.push_back({dressed(background), picture->title + " as shown", 1});
+    }
     for (const Picture& picture : m_catalogue.pictures()) {
         const std::string label = std::to_string(picture.number) + "  " + picture.title + "  " +
                                   std::to_string(picture.width) + "×" +
                                   std::to_string(picture.height);
         if (picture.kind == PictureKind::Opaque && picture.ground.picture == 0 &&
             picture.width >= 140)
-            result[0].tiles.push_back({own(m_renderer.picture(picture.number)), label, 1});
+            result[1].tiles.push_back({own(m_renderer.picture(picture.number)), label, 1});
         else if (picture.kind != PictureKind::Opaque)
-            result[2].tiles.push_back(
+            result[3].tiles.push_back(
                 {own(m_renderer.picture(picture.number)), label, picture.width < 40 ? 3.0 : 1.0});
     }
     for (const ButtonSkin& button : m_catalogue.buttons()) {
@@ -109,7 +134,7 @@ std::vector<ContactSheet::Section> ContactSheet::sections() {
             Surface s = composed(button, states[i]);
             const double h = cairo_image_surface_get_height(s.get());
             const double scale = h < 30 ? 3.0 : h < 50 ? 2.0 : 1.0;
-            result[1].tiles.push_back(
+            result[2].tiles.push_back(
                 {std::move(s),
                  button.title + ", " + names[i] + " (" + std::to_string(states[i]) + ")", scale});
         }
@@ -119,6 +144,13 @@ std::vector<ContactSheet::Section> ContactSheet::sections() {
 
 bool ContactSheet::write(const std::filesystem::path& path) {
     std::vector<Section> all = sections();
+    // A tile is as wide as its picture or its label, whichever is wider.
+    Surface scratch(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1));
+    Painter measure(scratch.get(), m_fonts);
+    const auto tileWidth = [&](const Tile& tile) {
+        return std::max(cairo_image_surface_get_width(tile.surface.get()) * tile.scale,
+                        measure.textWidth(tile.label, kLabelSize, Weight::Regular) + 4);
+    };
     // First pass: place the tiles, to learn the sheet's height.
     std::vector<std::vector<Placement>> places;
     double y = kMargin;
@@ -128,7 +160,7 @@ bool ContactSheet::write(const std::filesystem::path& path) {
         double x = kMargin;
         double rowHeight = 0;
         for (const Tile& tile : section.tiles) {
-            const double w = tileWidth(tile.surface, tile.scale);
+            const double w = tileWidth(tile);
             if (x + w > kSheetWidth - kMargin && x > kMargin) {
                 x = kMargin;
                 y += rowHeight + kLabelHeight + kGap;
@@ -164,7 +196,7 @@ bool ContactSheet::write(const std::filesystem::path& path) {
                 cairo_pattern_set_filter(cairo_get_source(p.cr()), CAIRO_FILTER_NEAREST);
                 cairo_paint(p.cr());
                 p.restore();
-                p.text(at.x, at.y + h + 18, tile.label, 13, Weight::Regular, kLabel);
+                p.text(at.x, at.y + h + 18, tile.label, kLabelSize, Weight::Regular, kLabel);
             }
         }
     }

@@ -7,8 +7,9 @@
 
 namespace artgen {
 
-// One picture for review: every window picture at full size, every button in its four states
-// over its window's ground, and the masks, cursor and icon, each labelled with its number.
+// One picture for review: the windows with their buttons, every window picture at full size, every
+// button in its four states over its window's ground, and the masks, cursor and icon, each labelled
+// with its number.
 class ContactSheet {
 public:
     ContactSheet(const Catalogue& catalogue, Renderer& renderer, const Fonts& fonts);
@@ -31,6 +32,8 @@ private:
     };
 
     std::vector<Section> sections();
+    // The window picture with each of its buttons in place, in the normal look.
+    Surface dressed(int background);
 
     const Catalogue& m_catalogue;
     Renderer& m_renderer;

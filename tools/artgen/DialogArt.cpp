@@ -126,32 +126,42 @@ void drawBestResults(Painter& p) {
 
 // --- Earned sum -----------------------------------------------------------------------------
 
+// A fist around the bag's neck, the arm reaching in from the top right.
 void hand(Painter& p) {
+    const Rgb skin{246, 200, 164};
     cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), 300, 250);
-    cairo_curve_to(p.cr(), 304, 226, 312, 212, 322, 204);
-    cairo_curve_to(p.cr(), 318, 196, 322, 188, 332, 190);
-    cairo_line_to(p.cr(), 372, 194);
-    cairo_curve_to(p.cr(), 382, 196, 382, 206, 372, 207);
-    cairo_line_to(p.cr(), 384, 209);
-    cairo_curve_to(p.cr(), 393, 211, 392, 222, 382, 222);
-    cairo_line_to(p.cr(), 376, 222);
-    cairo_curve_to(p.cr(), 384, 226, 380, 236, 370, 235);
-    cairo_curve_to(p.cr(), 360, 240, 350, 244, 346, 250);
+    cairo_move_to(p.cr(), 366, 84);
+    cairo_line_to(p.cr(), 404, 20);
+    cairo_line_to(p.cr(), 404, 74);
+    cairo_line_to(p.cr(), 378, 104);
     cairo_close_path(p.cr());
-    p.linear(300, 190, 390, 250, {{0, {250, 206, 170}}, {1, {206, 146, 110}}});
+    p.linear(360, 20, 404, 104, {{0, {70, 80, 180}}, {1, {22, 26, 86}}});
     p.fillPreserve();
-    p.set({120, 70, 50});
-    p.stroke(1.4);
-    // The sleeve.
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), 292, 250);
-    cairo_line_to(p.cr(), 300, 228);
-    cairo_line_to(p.cr(), 336, 240);
-    cairo_line_to(p.cr(), 334, 250);
-    cairo_close_path(p.cr());
-    p.linear(290, 228, 336, 250, {{0, {60, 70, 160}}, {1, {20, 24, 80}}});
+    p.set({10, 10, 40});
+    p.stroke(1.2);
+    p.roundedRect(362, 80, 14, 26, 5);
+    p.set(palette::kWhite);
     p.fill();
+
+    p.roundedRect(328, 80, 44, 28, 11);
+    p.linear(0, 80, 0, 108,
+             {{0, skin.mixed(palette::kWhite, 0.2)}, {1, skin.mixed({0, 0, 0}, 0.2)}});
+    p.fillPreserve();
+    p.set({130, 76, 50});
+    p.stroke(1.3);
+    cairo_new_path(p.cr());
+    for (const double y : {87.0, 94.0, 101.0}) {
+        cairo_move_to(p.cr(), 331, y);
+        cairo_curve_to(p.cr(), 340, y + 1.5, 352, y + 1.5, 362, y);
+    }
+    p.set({150, 90, 60});
+    p.stroke(1.1);
+    // The thumb, over the fingers.
+    p.roundedRect(330, 76, 30, 11, 5.5);
+    p.linear(0, 76, 0, 87, {{0, skin.mixed(palette::kWhite, 0.3)}, {1, skin}});
+    p.fillPreserve();
+    p.set({130, 76, 50});
+    p.stroke(1.2);
 }
 
 void moneyBag(Painter& p) {
@@ -162,8 +172,8 @@ void moneyBag(Painter& p) {
     cairo_curve_to(p.cr(), cx + 58, 196, cx + 60, 120, cx + 12, 96);
     cairo_close_path(p.cr());
     cairo_move_to(p.cr(), cx - 12, 97);
-    cairo_line_to(p.cr(), cx - 28, 72);
-    cairo_curve_to(p.cr(), cx - 10, 80, cx + 10, 80, cx + 28, 72);
+    cairo_line_to(p.cr(), cx - 30, 58);
+    cairo_curve_to(p.cr(), cx - 10, 68, cx + 10, 68, cx + 30, 58);
     cairo_line_to(p.cr(), cx + 12, 97);
     cairo_close_path(p.cr());
     p.radial(cx - 18, 130, 4, cx, 150, 70,
@@ -171,9 +181,6 @@ void moneyBag(Painter& p) {
     p.fillPreserve();
     p.set({90, 50, 16});
     p.stroke(1.6);
-    p.roundedRect(cx - 16, 92, 32, 7, 3);
-    p.linear(0, 92, 0, 99, {{0, {220, 40, 40}}, {1, {130, 10, 20}}});
-    p.fill();
     p.textPath(cx, 172, "֏", 58, Weight::Bold, Align::Centre);
     p.set({255, 244, 200}, 0.7);
     p.strokePreserve(2);

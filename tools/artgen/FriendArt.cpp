@@ -246,7 +246,7 @@ void drawChooser(Painter& p) {
 
         // The name plate under the portrait, reaching towards the middle.
         const bool left = r.left < 200;
-        const double plateW = 150;
+        const double plateW = 172;
         const double plateX = left ? r.left - 2 : r.right + 2 - plateW;
         const double plateY = r.bottom + 5;
         p.roundedRect(plateX, plateY, plateW, 36, 8);
@@ -288,12 +288,39 @@ void drawCallingScreen(Painter& p) {
     goldStroke(p, 2, 103, 1.5);
     cairo_new_path(p.cr());
 
+    // A handset in the light behind the texts.
+    p.save();
+    cairo_translate(p.cr(), 292, 52);
+    cairo_rotate(p.cr(), -0.45);
+    cairo_scale(p.cr(), 2.6, 2.6);
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), -17, 7);
+    cairo_line_to(p.cr(), -18.5, -1);
+    cairo_curve_to(p.cr(), -16, -13, 16, -13, 18.5, -1);
+    cairo_line_to(p.cr(), 17, 7);
+    cairo_curve_to(p.cr(), 14, 9, 10, 9, 7.5, 7);
+    cairo_line_to(p.cr(), 7.5, 2);
+    cairo_curve_to(p.cr(), 4, -3.5, -4, -3.5, -7.5, 2);
+    cairo_line_to(p.cr(), -7.5, 7);
+    cairo_curve_to(p.cr(), -10, 9, -14, 9, -17, 7);
+    cairo_close_path(p.cr());
+    p.restore();
+    p.set({150, 180, 255}, 0.12);
+    p.fill();
+
     // The countdown's clock face (the red seconds are drawn on it).
     p.circle(403, 22, 17);
     p.radial(400, 18, 0, 18, {{0, palette::kWhite}, {1, {214, 222, 240}}});
     p.fillPreserve();
     goldStroke(p, 5, 39, 2);
     cairo_new_path(p.cr());
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6;
+        cairo_move_to(p.cr(), 403 + std::cos(a) * 13.5, 22 + std::sin(a) * 13.5);
+        cairo_line_to(p.cr(), 403 + std::cos(a) * 15.5, 22 + std::sin(a) * 15.5);
+    }
+    p.set({120, 130, 160});
+    p.stroke(1);
 
     // The reply is written in black: a calm light card under it.
     p.roundedRect(5, 106, w - 10, h, 12);

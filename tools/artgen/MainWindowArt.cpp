@@ -58,7 +58,7 @@ public:
         cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
         {
             Painter letterPainter(coverage, fonts);
-            letterPainter.text(cx, shape.middle() + 7.5, kBoxLetters[std::size_t(answer - 1)], 21,
+            letterPainter.text(cx, shape.middle() + 8.5, kBoxLetters[std::size_t(answer - 1)], 25,
                                Weight::Bold, palette::kWhite, Align::Centre);
         }
         cairo_surface_flush(coverage);
@@ -219,12 +219,29 @@ void drawStage(Painter& p) {
     p.fill();
 }
 
+// The corner under the ladder: rings of light on the studio floor.
+void drawFloorRings(Painter& p) {
+    const double cx = 843;
+    const double cy = 520;
+    p.circle(cx, cy, 90);
+    p.radial(cx, cy, 0, 90, {{0, {120, 90, 255}, 0.35}, {1, {120, 90, 255}, 0}});
+    p.fill();
+    for (int i = 0; i < 4; ++i) {
+        p.ellipse(cx, cy, 30 + i * 18, 11 + i * 6.5);
+        p.set(i % 2 ? palette::kGold : Rgb{150, 170, 255}, 0.5 - i * 0.1);
+        p.stroke(1.2);
+    }
+    sparkles(p, 752, 420, 184, 170, 18, 604, 0.5);
+    emblem(p, cx, cy - 4, 22);
+}
+
 void drawBackground(Painter& p, const Fonts& fonts) {
     studioGround(p, 0, 0, kWidth, kHeight);
     drawStage(p);
     drawTopBar(p);
     drawLadder(p);
     drawBoard(p, fonts);
+    drawFloorRings(p);
 }
 
 // Symbols of the top bar, each about 30 x 30 units around (0, 0).
@@ -237,26 +254,24 @@ void fiftySymbol(Painter& p, Rgb ink) {
 }
 
 void phoneSymbol(Painter& p, Rgb ink) {
+    // A handset: the handle arches over the two cups.
     p.save();
-    cairo_rotate(p.cr(), -0.5);
-    const double pi = std::numbers::pi;
+    cairo_rotate(p.cr(), -0.45);
     cairo_new_path(p.cr());
-    cairo_arc(p.cr(), 0, 10, 14, pi * 1.18, pi * 1.82);
+    cairo_move_to(p.cr(), -17, 7);
+    cairo_line_to(p.cr(), -18.5, -1);
+    cairo_curve_to(p.cr(), -16, -13, 16, -13, 18.5, -1);
+    cairo_line_to(p.cr(), 17, 7);
+    cairo_curve_to(p.cr(), 14, 9, 10, 9, 7.5, 7);
+    cairo_line_to(p.cr(), 7.5, 2);
+    cairo_curve_to(p.cr(), 4, -3.5, -4, -3.5, -7.5, 2);
+    cairo_line_to(p.cr(), -7.5, 7);
+    cairo_curve_to(p.cr(), -10, 9, -14, 9, -17, 7);
+    cairo_close_path(p.cr());
     p.set({0, 0, 20}, 0.6);
-    p.strokePreserve(8);
+    p.strokePreserve(2.6);
     p.set(ink);
-    p.stroke(5.5);
-    for (const double side : {-1.0, 1.0}) {
-        p.save();
-        cairo_translate(p.cr(), side * 12.5, 4);
-        cairo_rotate(p.cr(), side * 0.35);
-        p.roundedRect(-5, -3, 10, 7, 3);
-        p.set({0, 0, 20}, 0.6);
-        p.strokePreserve(2);
-        p.set(ink);
-        p.fill();
-        p.restore();
-    }
+    p.fill();
     p.restore();
 }
 
@@ -390,7 +405,7 @@ void bagSymbol(Painter& p, Rgb ink) {
     p.rect(-6, -11, 12, 2.4);
     p.set({150, 80, 20});
     p.fill();
-    p.text(0, 10.5, "֏", 17, Weight::Bold, {60, 30, 10}, Align::Centre);
+    p.text(0, 11.5, "֏", 21, Weight::Bold, {70, 36, 8}, Align::Centre);
 }
 
 struct OvalSet {
