@@ -118,7 +118,7 @@ ImaAdpcm encodeImaAdpcm(std::span<const std::int16_t> samples, int blockAlign, i
         // The last block stops after the last sample (with one silent code to fill a byte):
         // readers that ignore the sample count then still hear the right length.
         const std::size_t count = std::min(perBlock, samples.size() - first);
-        std::vector<int> targets(count / 2 * 2, 0);
+        std::vector<int> targets((count + 6) / 8 * 8, 0);
         for (std::size_t i = 1; i < count; ++i)
             targets[i - 1] = samples[first + i];
         State end;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Decodes a RIFF/WAVE image in memory to 16-bit samples at its own rate and channel count,
+// exactly as the SDL audio back end does before it plays it.
+namespace platform {
+
+struct DecodedWav {
+    int rate = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples; // interleaved
+};
+
+// nullopt when the image cannot be decoded.
+std::optional<DecodedWav> decodeWav(std::span<const unsigned char> image);
+
+} // namespace platform

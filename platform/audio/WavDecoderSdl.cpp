@@ -1,0 +1,28 @@
+// Decoding with SDL2: SDL_LoadWAV_RW reads PCM and IMA ADPCM from memory without SDL_Init.
+// SDL only: the headless back end never decodes.
+#include "WavDecoder.h"
+
+#include "SdlWav.h"
+
+#include <cstring>
+
+namespace platform {
+
+std::optional<DecodedWav> decodeWav(std::span<const unsigned char> image) {
+    const std::optional<SdlWav> wav = SdlWav::load(image);
+    if (!wav)
+        return std::nullopt;
+    SDL_AudioSpec target = wav->spec();
+    target.format = AUDIO_S16SYS;
+    const std::optional<std::vector<std::uint8_t>> converted = wav->convert(target);
+    if (!converted)
+        return std::nullopt;
+    DecodedWav out;
+    out.rate = target.freq;
+    out.channels = target.channels;
+    out.samples.resize(converted->size() / 2);
+    std::memcpy(out.samples.data(), converted->data(), out.samples.size() * 2);
+    return out;
+}
+
+} // namespace platform
