@@ -51,15 +51,12 @@ FontFiles gameFontFiles() {
             TARVELON_FONT_LATIN_REGULAR, TARVELON_FONT_LATIN_BOLD};
 }
 
-Fonts::Fonts() : m_library(std::make_unique<Library>()) {}
+Fonts::Fonts(Private) : m_library(std::make_unique<Library>()) {}
 
-Fonts::~Fonts() {
-    for (auto& face : m_faces)
-        face.reset();
-}
+Fonts::~Fonts() = default;
 
 std::unique_ptr<Fonts> Fonts::load(const FontFiles& files, std::string& error) {
-    std::unique_ptr<Fonts> fonts(new Fonts);
+    auto fonts = std::make_unique<Fonts>(Private{});
     if (FT_Init_FreeType(&fonts->m_library->handle) != 0) {
         error = "FreeType cannot start";
         return nullptr;

@@ -41,13 +41,15 @@ public:
 
     std::vector<TextRun> runs(std::string_view utf8, Weight weight) const;
 
+    struct Private {};
+    explicit Fonts(Private);
+
 private:
     struct Face;
-    Fonts();
 
     struct Library;
     std::unique_ptr<Library> m_library;
-    // Armenian regular, Armenian bold, Latin regular, Latin bold.
+    // Armenian regular, Armenian bold, Latin regular, Latin bold; released before the library.
     std::array<std::unique_ptr<Face>, 4> m_faces;
 };
 

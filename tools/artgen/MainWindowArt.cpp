@@ -1,5 +1,6 @@
 // The game window: background 129 with the board and the money ladder, the top bar's buttons,
 // the ladder markers, the hand cursor and the program's icon.
+#include "BoardPixels.h"
 #include "BoardShape.h"
 #include "Catalogue.h"
 #include "Layout.h"
@@ -19,86 +20,12 @@ constexpr int kWidth = 944;
 constexpr int kHeight = 604;
 constexpr double kLadderLeft = 748;
 constexpr double kLadderRight = 938;
-constexpr std::array<const char*, 4> kBoxLetters{"Ա", "Բ", "Գ", "Դ"};
-
-// Pixels of the board panels: everything the flood fills and box-blue repaints touch is set
-// exactly, after the soft drawing around it.
-class BoardPixels {
-public:
-    explicit BoardPixels(Painter& p) : m_painter(p), m_inside(kWidth * kHeight, -1) {}
-
-    void addPanel(const BoardShape& shape, int id) {
-        for (int y = static_cast<int>(shape.top); y <= static_cast<int>(shape.bottom); ++y) {
-            for (int x = static_cast<int>(shape.left); x <= static_cast<int>(shape.right); ++x) {
-                if (shape.contains(x, y))
-                    m_inside[index(x, y)] = id;
-            }
-        }
-    }
-
-    // Inside: box blue. A closed two-pixel ring of near-white around each panel.
-    void paint() {
-        m_painter.flush();
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                if (m_inside[index(x, y)] >= 0)
-                    m_painter.pixel(x, y) = palette::kBoxBlue.pixel();
-                else if (nearPanel(x, y))
-                    m_painter.pixel(x, y) = palette::kNearWhite.pixel();
-            }
-        }
-        m_painter.markDirty();
-    }
-
-    // The box letter in hard-edged near-white, only inside its panel and left of the text.
-    void letter(int answer, const BoardShape& shape, const Fonts& fonts) {
-        const Box& r = kAnswerRects[static_cast<std::size_t>(answer - 1)];
-        const double straight = shape.left + shape.tip;
-        const double cx = (straight + r.left) / 2;
-        cairo_surface_t* coverage = cairo_image_surface_create(CAIRO_FORMAT_A8, kWidth, kHeight);
-        {
-            Painter letterPainter(coverage, fonts);
-            letterPainter.text(cx, shape.middle() + 8.5, kBoxLetters[std::size_t(answer - 1)], 25,
-                               Weight::Bold, palette::kWhite, Align::Centre);
-        }
-        cairo_surface_flush(coverage);
-        const unsigned char* data = cairo_image_surface_get_data(coverage);
-        const int stride = cairo_image_surface_get_stride(coverage);
-        m_painter.flush();
-        for (int y = static_cast<int>(shape.top); y < static_cast<int>(shape.bottom); ++y) {
-            for (int x = static_cast<int>(shape.left); x < r.left; ++x) {
-                if (data[y * stride + x] >= 128 && m_inside[index(x, y)] == answer)
-                    m_painter.pixel(x, y) = palette::kNearWhite.pixel();
-            }
-        }
-        m_painter.markDirty();
-        cairo_surface_destroy(coverage);
-    }
-
-private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * kWidth + x); }
-    bool nearPanel(int x, int y) const {
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if (nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight &&
-                    m_inside[index(nx, ny)] >= 0)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    Painter& m_painter;
-    std::vector<int> m_inside;
-};
 
 void panelOutline(Painter& p, const BoardShape& s, double grow) {
     p.lozenge(s.left - grow, s.top - grow, s.right + grow, s.bottom + grow, s.tip + grow * 0.45);
 }
 
-void drawBoard(Painter& p, const Fonts& fonts) {
+void drawBoard(Painter& p) {
     // The dark stage floor the board stands on.
     p.rect(0, 398, kWidth, kHeight - 398);
     p.linear(
@@ -144,13 +71,13 @@ void drawBoard(Painter& p, const Fonts& fonts) {
         cairo_new_path(p.cr());
     }
 
-    BoardPixels pixels(p);
+    BoardPixels pixels(p, kWidth, kHeight);
     pixels.addPanel(shapes[0], 0);
     for (int answer = 1; answer <= 4; ++answer)
         pixels.addPanel(shapes[static_cast<std::size_t>(answer)], answer);
     pixels.paint();
     for (int answer = 1; answer <= 4; ++answer)
-        pixels.letter(answer, shapes[static_cast<std::size_t>(answer)], fonts);
+        pixels.letter(answer, shapes[static_cast<std::size_t>(answer)]);
 }
 
 void drawLadder(Painter& p) {
@@ -235,12 +162,12 @@ void drawFloorRings(Painter& p) {
     emblem(p, cx, cy - 4, 22);
 }
 
-void drawBackground(Painter& p, const Fonts& fonts) {
+void drawBackground(Painter& p) {
     studioGround(p, 0, 0, kWidth, kHeight);
     drawStage(p);
     drawTopBar(p);
     drawLadder(p);
-    drawBoard(p, fonts);
+    drawBoard(p);
     drawFloorRings(p);
 }
 
@@ -510,13 +437,7 @@ void handCursor(Painter& p) {
 } // namespace
 
 void addMainWindowArt(Catalogue& c) {
-    c.add(Picture{129,
-                  kWidth,
-                  kHeight,
-                  PictureKind::Opaque,
-                  "game window",
-                  [](Painter& p) { drawBackground(p, p.fonts()); },
-                  {}});
+    c.add(Picture{129, kWidth, kHeight, PictureKind::Opaque, "game window", drawBackground, {}});
     c.add(Picture{128,
                   64,
                   64,

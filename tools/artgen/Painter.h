@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 namespace artgen {
@@ -27,6 +28,11 @@ struct Rgb {
     }
     constexpr bool operator==(const Rgb&) const = default;
 };
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
 
 struct Stop {
     double offset;

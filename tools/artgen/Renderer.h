@@ -11,11 +11,6 @@
 
 namespace artgen {
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-
 // Draws the catalogue's pictures, each once, and keeps them for the pictures drawn over them.
 class Renderer {
 public:

@@ -1,5 +1,7 @@
 #include "Studio.h"
 
+#include "Sprinkle.h"
+
 #include <cmath>
 #include <numbers>
 

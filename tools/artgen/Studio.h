@@ -24,19 +24,6 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kInk{12, 14, 40};
 } // namespace palette
 
-// A repeatable stream of numbers in [0, 1), so every build draws the same pictures.
-class Sprinkle {
-public:
-    explicit Sprinkle(unsigned seed) : m_state(seed * 2654435761u + 1u) {}
-    double next() {
-        m_state = m_state * 1664525u + 1013904223u;
-        return static_cast<double>(m_state >> 8) / static_cast<double>(1u << 24);
-    }
-
-private:
-    unsigned m_state;
-};
-
 // The studio ground over a rectangle: night blue to violet with a glow and a floor.
 void studioGround(Painter& p, double x, double y, double w, double h);
 // Soft light beams fanning down from a point, at the given angles (degrees from straight down).
