@@ -322,12 +322,21 @@ void drawCallingScreen(Painter& p) {
     p.set({120, 130, 160});
     p.stroke(1);
 
-    // The reply is written in black: a calm light card under it.
+    // The reply is written in black: a calm light speech bubble under it, its tail towards
+    // the friend's portrait.
     p.roundedRect(5, 106, w - 10, h, 12);
-    p.linear(0, 106, 0, h, {{0, {250, 252, 255}}, {1, {214, 228, 250}}});
+    cairo_move_to(p.cr(), 120, 107);
+    cairo_line_to(p.cr(), 116, 88);
+    cairo_line_to(p.cr(), 142, 107);
+    cairo_close_path(p.cr());
+    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
+    p.linear(0, 88, 0, h, {{0, {250, 252, 255}}, {1, {214, 228, 250}}});
     p.fillPreserve();
-    goldStroke(p, 106, h, 2);
+    goldStroke(p, 88, h, 2);
     cairo_new_path(p.cr());
+    p.rect(118, 105, 22, 4);
+    p.set({250, 252, 255});
+    p.fill();
 }
 
 } // namespace
