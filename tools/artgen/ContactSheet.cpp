@@ -17,7 +17,7 @@ constexpr Rgb kSheetGround{28, 30, 40};
 constexpr Rgb kLabel{214, 216, 226};
 constexpr double kLabelSize = 13;
 
-// Laid out row by row: where each tile goes, and the sheet's height.
+// Where a tile goes on the sheet.
 struct Placement {
     double x = 0;
     double y = 0;

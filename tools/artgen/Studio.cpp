@@ -170,8 +170,7 @@ void captionButton(Painter& p, ButtonLook look, const Outline& outline, std::str
     const double w = p.width();
     const double h = p.height();
     const bool down = look == ButtonLook::Down;
-    const bool over = look == ButtonLook::Over;
-    const Rgb top = over ? face.mixed(palette::kWhite, 0.45) : face.mixed(palette::kWhite, 0.25);
+    const Rgb top = face.mixed(palette::kWhite, 0.25);
     const Rgb bottom = down ? face.mixed(palette::kNight, 0.6) : face.mixed(palette::kNight, 0.35);
 
     outline(p, 1.6);

@@ -48,7 +48,8 @@ void ovalMask(Painter& p);
 // A red diagonal cross over the picture: a lifeline that has been used.
 void crossOut(Painter& p);
 
-// A caption button (yes, no, OK ...): a gold-rimmed panel of the given shape with lettering.
+// A caption button (yes, no, OK ...), normal or pressed: a gold-rimmed panel of the given
+// shape with lettering.
 using Outline = std::function<void(Painter&, double inset)>;
 void captionButton(Painter& p, ButtonLook look, const Outline& outline, std::string_view caption,
                    double size, Rgb face);
