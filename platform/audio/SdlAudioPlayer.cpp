@@ -3,6 +3,7 @@
 #include "SdlAudioPlayer.h"
 
 #include "SdlWav.h"
+#include "WavImage.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -74,19 +75,23 @@ bool SdlAudioPlayer::hasDevice() const {
 
 void SdlAudioPlayer::play(int, std::span<const unsigned char> image) {
     Device& d = *m_device;
-    if (d.id == 0)
+    if (d.id == 0 || !WavImage::parse(image))
         return;
-    const std::optional<SdlWav> wav = SdlWav::load(image);
-    if (!wav)
-        return;
-    std::optional<std::vector<std::uint8_t>> samples = wav->convert(d.spec);
-    if (!samples || samples->empty())
-        return;
+    // The request counts from now, though decoding takes a while: it silences the current
+    // recording at once, and a later request (or stop) made while it decodes wins over it.
     std::unique_lock lock(d.mutex);
     const std::uint64_t mine = ++d.generation;
-    d.samples = std::move(*samples);
+    d.samples.clear();
     d.position = 0;
     d.changed.notify_all();
+    lock.unlock();
+    std::optional<std::vector<std::uint8_t>> samples;
+    if (const std::optional<SdlWav> wav = SdlWav::load(image))
+        samples = wav->convert(d.spec);
+    lock.lock();
+    if (!samples || samples->empty() || d.generation != mine)
+        return;
+    d.samples = std::move(*samples);
     d.changed.wait(lock, [&] { return d.generation != mine || d.finished == mine; });
 }
 

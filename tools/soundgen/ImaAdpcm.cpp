@@ -73,8 +73,12 @@ std::vector<int> searchBlock(State start, std::span<const int> targets, int ceil
                 next.push_back(candidate);
             }
         }
-        std::sort(next.begin(), next.end(),
-                  [](const Path& a, const Path& b) { return a.error < b.error; });
+        // Only the cheapest few can be kept; twice as many leave room for duplicates.
+        const auto cheaper = [](const Path& a, const Path& b) { return a.error < b.error; };
+        const std::size_t considered = std::min(next.size(), 2 * kPaths);
+        std::partial_sort(next.begin(), next.begin() + std::ptrdiff_t(considered), next.end(),
+                          cheaper);
+        next.resize(considered);
         paths.clear();
         for (const Path& candidate : next) {
             const bool seen = std::any_of(paths.begin(), paths.end(), [&](const Path& kept) {

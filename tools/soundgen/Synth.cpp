@@ -82,24 +82,32 @@ void play(Signal& out, const Note& note) {
         const double spread = note.voices > 1 ? 2.0 * v / (note.voices - 1) - 1.0 : 0.0;
         const double detune = std::pow(2.0, spread * note.detuneCents / 1200.0);
         std::vector<double> phases(note.partials.size());
-        for (std::size_t k = 0; k < phases.size(); ++k)
+        std::vector<double> weights(note.partials.size());
+        for (std::size_t k = 0; k < phases.size(); ++k) {
             phases[k] = 0.37 * v * double(k + 1);
+            const Partial& p = note.partials[k];
+            weights[k] = p.amp * std::pow(note.brightness, p.ratio - 1.0);
+        }
+        const double glidePerSample = std::pow(note.glide, dt / note.length);
+        double glide = 1.0;
         for (std::size_t i = 0; i < count && first + i < out.samples.size(); ++i) {
             const double t = double(i) * dt;
-            double f = note.freq * detune * std::pow(note.glide, t / note.length);
+            double f = note.freq * detune * glide;
+            glide *= glidePerSample;
             if (note.vibratoDepth > 0.0)
                 f *= 1.0 + note.vibratoDepth * std::sin(kTwoPi * note.vibratoHz * t);
             double tremolo = 1.0;
             if (note.tremoloDepth > 0.0)
                 tremolo -= note.tremoloDepth * (0.5 + 0.5 * std::sin(kTwoPi * note.tremoloHz * t));
             double sum = 0.0;
+            // Without a decay, every partial shares the note's envelope.
+            const double shared = note.decay > 0.0 ? 0.0 : envelope(note, t, 1.0);
             for (std::size_t k = 0; k < note.partials.size(); ++k) {
                 const Partial& p = note.partials[k];
                 const double pf = f * p.ratio;
                 phases[k] += kTwoPi * pf * dt;
-                const double dark = std::pow(note.brightness, p.ratio - 1.0);
-                sum += p.amp * dark * bandLimit(pf, out.rate) * envelope(note, t, p.decayScale) *
-                       std::sin(phases[k]);
+                const double e = note.decay > 0.0 ? envelope(note, t, p.decayScale) : shared;
+                sum += weights[k] * bandLimit(pf, out.rate) * e * std::sin(phases[k]);
             }
             out.samples[first + i] += static_cast<float>(note.amp * tremolo * sum / note.voices);
         }
