@@ -46,7 +46,7 @@ void BoardPixels::letter(int answer, const BoardShape& shape) {
     {
         Painter letterPainter(coverage.get(), m_painter.fonts());
         letterPainter.text(cx, shape.middle() + 8.5,
-                           kBoxLetters[static_cast<std::size_t>(answer - 1)], 25, Weight::Bold,
+                           kBoxLetters[static_cast<std::size_t>(answer - 1)], 27, Weight::Bold,
                            palette::kWhite, Align::Centre);
     }
     cairo_surface_flush(coverage.get());
