@@ -8,12 +8,16 @@
 
 namespace platform {
 
-std::optional<DecodedWav> decodeWav(std::span<const unsigned char> image) {
+std::optional<DecodedWav> decodeWav(std::span<const unsigned char> image, int rate, int channels) {
     const std::optional<SdlWav> wav = SdlWav::load(image);
     if (!wav)
         return std::nullopt;
     SDL_AudioSpec target = wav->spec();
     target.format = AUDIO_S16SYS;
+    if (rate > 0)
+        target.freq = rate;
+    if (channels > 0)
+        target.channels = static_cast<Uint8>(channels);
     const std::optional<std::vector<std::uint8_t>> converted = wav->convert(target);
     if (!converted)
         return std::nullopt;
