@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -97,7 +98,11 @@ TEST_F(SdlAudio, SendsTheDecodedRecordingToTheDevice) {
         left.push_back(
             double(std::int16_t(std::uint8_t(bytes[i]) | std::uint8_t(bytes[i + 1]) << 8)) /
             32768.0);
-    ASSERT_GE(left.size(), 44100u * 9 / 10);
+    // The driver writes silence as fast as it can before and after the recording.
+    const auto loud = [](double x) { return std::fabs(x) > 1e-3; };
+    left.erase(std::find_if(left.rbegin(), left.rend(), loud).base(), left.end());
+    left.erase(left.begin(), std::find_if(left.begin(), left.end(), loud));
+    EXPECT_NEAR(double(left.size()), 44100.0, 441.0);
     const auto level = [&](double hz) {
         double re = 0.0, im = 0.0;
         for (std::size_t i = 0; i < left.size(); ++i) {
@@ -106,8 +111,8 @@ TEST_F(SdlAudio, SendsTheDecodedRecordingToTheDevice) {
         }
         return 2.0 * std::hypot(re, im) / double(left.size());
     };
-    EXPECT_GT(level(440.0), 0.1);
-    EXPECT_GT(level(480.0), 0.1);
+    EXPECT_GT(level(440.0), 0.2);
+    EXPECT_GT(level(480.0), 0.2);
     EXPECT_LT(level(1000.0), 0.01);
 }
 
