@@ -23,13 +23,15 @@ struct SdlAudioPlayer::Device {
     void fill(Uint8* stream, std::size_t length) {
         std::lock_guard lock(mutex);
         const std::size_t n = std::min(length, samples.size() - position);
-        std::memcpy(stream, samples.data() + position, n);
-        std::memset(stream + n, spec.silence, length - n);
-        position += n;
-        if (n > 0 && position == samples.size()) {
-            finished = generation;
-            changed.notify_all();
+        if (n > 0) {
+            std::memcpy(stream, samples.data() + position, n);
+            position += n;
+            if (position == samples.size()) {
+                finished = generation;
+                changed.notify_all();
+            }
         }
+        std::memset(stream + n, spec.silence, length - n);
     }
 
     bool audioStarted = false;
