@@ -1,0 +1,109 @@
+#include "platform/window/Screen.h"
+
+#include "platform/window/Backend.h"
+#include "platform/window/SystemColours.h"
+#include "platform/window/Window.h"
+
+namespace platform {
+
+namespace {
+
+// Blends a row of window pixels over screen pixels with a constant alpha.
+void blendRow(std::uint32_t* destination, const std::uint32_t* source, int count,
+              std::uint32_t alpha) {
+    const std::uint32_t inverse = 255 - alpha;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t s = source[i];
+        const std::uint32_t d = destination[i];
+        std::uint32_t result = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const std::uint32_t channel =
+                (((s >> shift) & 0xFF) * alpha + ((d >> shift) & 0xFF) * inverse + 127) / 255;
+            result |= channel << shift;
+        }
+        destination[i] = result;
+    }
+}
+
+} // namespace
+
+Screen::Screen(Backend& backend) : m_backend(backend) {}
+
+void Screen::resize(Size size) {
+    if (size == m_picture.size())
+        return;
+    m_picture = Bitmap(size, kColourDesktop);
+    m_dirty = Region(m_picture.rect());
+}
+
+const Bitmap& Screen::picture() {
+    compose();
+    return m_picture;
+}
+
+Canvas Screen::canvas() {
+    compose();
+    return Canvas(m_picture);
+}
+
+void Screen::present() {
+    compose();
+    m_backend.present(m_picture, m_picture.rect());
+    ++m_frames;
+}
+
+void Screen::markDirty(const Rect& rect) {
+    markDirty(Region(rect));
+}
+
+void Screen::markDirty(const Region& region) {
+    m_dirty.unite(region.intersected(m_picture.rect()));
+}
+
+void Screen::composeAndPresent() {
+    if (m_dirty.isEmpty())
+        return;
+    const Rect changed = compose();
+    m_backend.present(m_picture, changed);
+    ++m_frames;
+}
+
+Rect Screen::compose() {
+    if (m_dirty.isEmpty())
+        return {};
+    const Rect bounds = m_dirty.bounds();
+    const Region dirty = std::move(m_dirty);
+    m_dirty = Region();
+    for (const Rect& rect : dirty.rects()) {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            std::fill_n(m_picture.row(y).begin() + rect.left, rect.width(), kColourDesktop.pixel());
+    }
+    if (!m_topLevels)
+        return bounds;
+    for (const Window* window : *m_topLevels) {
+        if (!window->isShownFlag())
+            continue;
+        const std::uint32_t alpha = window->alpha().value_or(255);
+        if (alpha == 0)
+            continue;
+        const Rect outer = window->rect();
+        Region area =
+            window->region() ? window->region()->translated(outer.left, outer.top) : Region(outer);
+        area = area.intersected(Region(outer)).intersected(dirty);
+        const Bitmap& surface = window->m_surface;
+        for (const Rect& rect : area.rects()) {
+            for (int y = rect.top; y < rect.bottom; ++y) {
+                std::uint32_t* destination = m_picture.row(y).data() + rect.left;
+                const std::uint32_t* source =
+                    surface.row(y - outer.top).data() + (rect.left - outer.left);
+                if (alpha == 255)
+                    std::copy_n(source, rect.width(), destination);
+                else
+                    blendRow(destination, source, rect.width(), alpha);
+            }
+        }
+    }
+    return bounds;
+}
+
+} // namespace platform

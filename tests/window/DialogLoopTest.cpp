@@ -1,0 +1,167 @@
+#include "TestDialogs.h"
+#include "support/HeadlessWindows.h"
+
+#include "platform/window/Messages.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_windows;
+
+namespace {
+
+class DialogLoopTest : public ::testing::Test, public HeadlessWindows {
+protected:
+    DialogLoopTest() {
+        // 600 x 520 pixels with one button at (15, 13), 60 x 26.
+        resources.addDialogTemplate(dialogTemplate(
+            10, {400, 320}, WindowStyle::None,
+            {control(1001, ControlKind::PushButton, {10, 8}, {40, 16})}, u"Tarvelon 1.1"));
+        // 150 x 104 pixels in a thin border, with a default button.
+        resources.addDialogTemplate(dialogTemplate(
+            20, {100, 64}, WindowStyle::ThinBorder,
+            {control(1, ControlKind::DefaultPushButton, {10, 40}, {40, 16}, 0, u"OK")}));
+    }
+};
+
+TEST_F(DialogLoopTest, OuterTimersKeepFiringInsideAnInnerModalLoop) {
+    RecordingDialog outer(10);
+    RecordingDialog inner(20);
+    int innerResult = 0;
+    outer.initHook = [&] { outer.setTimer(1, 100); };
+    outer.commandHook = [&](int id) {
+        if (id != 1001)
+            return false;
+        innerResult = inner.doModal();
+        return true;
+    };
+    int ticksWhenOpened = 0;
+    int result = 0;
+    scenario.advance(250)
+        .then([&] { EXPECT_EQ(outer.ticks, 2); })
+        .click({45, 26})
+        .whenDialogOpen(20)
+        .then([&] {
+            ticksWhenOpened = outer.ticks;
+            EXPECT_FALSE(outer.isEnabled()) << "the owner is disabled while the dialog runs";
+        })
+        .advance(1000)
+        .then([&] { EXPECT_EQ(outer.ticks - ticksWhenOpened, 10); })
+        // The owner takes no clicks meanwhile.
+        .click({45, 26})
+        .press(Key::Escape)
+        .whenDialogClosed(20)
+        .then([&] {
+            EXPECT_EQ(innerResult, kIdCancel);
+            EXPECT_TRUE(outer.isEnabled());
+            EXPECT_EQ(outer.commands, (std::vector<int>{1001}));
+        })
+        .closeBox();
+    EXPECT_TRUE(scenario.run([&] { result = outer.doModal(); })) << scenario.failures().front();
+    EXPECT_EQ(result, kIdCancel);
+    EXPECT_FALSE(outer.isCreated());
+}
+
+TEST_F(DialogLoopTest, ASleepBlocksEverythingAndOnlyOneTickIsOwedAfterIt) {
+    RecordingDialog outer(10);
+    outer.initHook = [&] { outer.setTimer(1, 50); };
+    int ticksBefore = 0;
+    int ticksAfterSleep = -1;
+    outer.commandHook = [&](int id) {
+        if (id != 1001)
+            return false;
+        ticksBefore = outer.ticks;
+        windows.sleep(1000);
+        ticksAfterSleep = outer.ticks;
+        return true;
+    };
+    scenario.advance(120)
+        .click({45, 26})
+        .then([&] {
+            EXPECT_EQ(ticksAfterSleep, ticksBefore) << "nothing ran during the sleep";
+            EXPECT_EQ(outer.ticks, ticksBefore + 1) << "twenty missed ticks are owed as one";
+        })
+        .advance(49)
+        .then([&] { EXPECT_EQ(outer.ticks, ticksBefore + 1); })
+        .advance(1)
+        .then([&] { EXPECT_EQ(outer.ticks, ticksBefore + 2); })
+        .press(Key::Escape);
+    EXPECT_TRUE(scenario.run([&] { outer.doModal(); }));
+}
+
+TEST_F(DialogLoopTest, TimersNeverTickFasterThanTenMilliseconds) {
+    RecordingDialog outer(10);
+    outer.initHook = [&] { outer.setTimer(1, 1); };
+    scenario.advance(100).then([&] { EXPECT_EQ(outer.ticks, 10); }).press(Key::Escape);
+    EXPECT_TRUE(scenario.run([&] { outer.doModal(); }));
+}
+
+struct KeyCase {
+    const char* name;
+    bool defaultButton;
+    bool caption;
+    Key key;
+    int expectedCommand;
+    int expectedResult;
+};
+
+class DialogKeyTest : public DialogLoopTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeyTest, EnterEscapeAndTheCloseBoxSendTheirCommands) {
+    const KeyCase& c = GetParam();
+    resources.addDialogTemplate(dialogTemplate(
+        30, {100, 64}, c.caption ? WindowStyle::Caption | WindowStyle::CloseBox : WindowStyle::None,
+        {control(1005, ControlKind::PushButton, {2, 8}, {40, 16}),
+         control(1006, c.defaultButton ? ControlKind::DefaultPushButton : ControlKind::PushButton,
+                 {50, 8}, {40, 16})}));
+    RecordingDialog desktop(10);
+    RecordingDialog dialog(30);
+    int result = 0;
+    // Command 1006 ends the dialog with 6 when it is the default.
+    dialog.commandHook = [&](int id) {
+        if (id == 1006)
+            dialog.endDialog(6);
+        return id == 1006;
+    };
+    scenario.then([&] { result = dialog.doModal(); });
+    scenario.whenDialogOpen(30);
+    if (c.key == Key::Other) {
+        // The close box sits at the right end of the title bar.
+        scenario.clickAt([&] {
+            const Rect r = dialog.screenRect();
+            return Point{r.right - 10, r.top + 10};
+        });
+    } else {
+        scenario.press(c.key);
+    }
+    scenario.whenDialogClosed(30).closeBox();
+    EXPECT_TRUE(scenario.run([&] { desktop.doModal(); }));
+    EXPECT_EQ(dialog.commands, (std::vector<int>{c.expectedCommand}));
+    EXPECT_EQ(result, c.expectedResult);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeyTest,
+    ::testing::Values(KeyCase{"EnterSendsTheDefaultButton", true, false, Key::Enter, 1006, 6},
+                      KeyCase{"EnterWithoutDefaultSendsOk", false, false, Key::Enter, kIdOk, kIdOk},
+                      KeyCase{"EscapeSendsCancel", true, false, Key::Escape, kIdCancel, kIdCancel},
+                      KeyCase{"CloseBoxSendsCancel", true, true, Key::Other, kIdCancel, kIdCancel}),
+    [](const ::testing::TestParamInfo<KeyCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
+
+TEST_F(DialogLoopTest, ADialogWithoutTemplateFailsAtOnce) {
+    RecordingDialog missing(99);
+    EXPECT_EQ(missing.doModal(), kDialogFailed);
+    EXPECT_FALSE(missing.isCreated());
+}
+
+TEST_F(DialogLoopTest, AScriptThatEndsWithTheDialogOpenShutsItDown) {
+    RecordingDialog outer(10);
+    int result = 0;
+    scenario.advance(10);
+    scenario.run([&] { result = outer.doModal(); });
+    EXPECT_EQ(result, kDialogFailed);
+    EXPECT_FALSE(outer.isCreated());
+}
+
+} // namespace
