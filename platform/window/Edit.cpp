@@ -112,6 +112,12 @@ void Edit::onText(std::u16string_view typed) {
     insert(typed);
 }
 
+void Edit::paste() {
+    const std::u16string clipboard = system().backend().clipboardText();
+    // A field of one line takes one line: the paste ends at the first line break.
+    insert(std::u16string_view(clipboard).substr(0, clipboard.find_first_of(u"\r\n")));
+}
+
 void Edit::onKeyDown(Key key, Modifiers modifiers) {
     const bool ctrl = hasModifier(modifiers, Modifiers::Ctrl);
     const bool shift = hasModifier(modifiers, Modifiers::Shift);
@@ -148,11 +154,11 @@ void Edit::onKeyDown(Key key, Modifiers modifiers) {
         break;
     case Key::V:
         if (ctrl)
-            insert(system().backend().clipboardText());
+            paste();
         break;
     case Key::Insert:
         if (shift)
-            insert(system().backend().clipboardText());
+            paste();
         break;
     default:
         break;

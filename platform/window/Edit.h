@@ -19,6 +19,8 @@ public:
     std::size_t caret() const { return m_caret; }
     // Inserts at the caret as much of the text as the limit allows.
     void insert(std::u16string_view text);
+    // Inserts the first line of the clipboard's text.
+    void paste();
 
     void onPaint(Canvas& canvas) override;
     void onLButtonDown(Point client) override;

@@ -328,6 +328,7 @@ void WindowSystem::paintAll() {
             paintTree(*top);
     }
     m_screen.composeAndPresent();
+    updateTextInput();
 }
 
 void WindowSystem::paintTree(Window& window) {
