@@ -119,8 +119,9 @@ ImaAdpcm encodeImaAdpcm(std::span<const std::int16_t> samples, int blockAlign, i
         out.data.push_back(static_cast<std::uint8_t>(header >> 8));
         out.data.push_back(static_cast<std::uint8_t>(state.index));
         out.data.push_back(0);
-        // The last block stops after the last sample (with one silent code to fill a byte):
-        // readers that ignore the sample count then still hear the right length.
+        // The last block stops after the group of eight codes that holds the last sample
+        // (decoders read codes in such groups): readers that ignore the sample count then
+        // still hear the right length, give or take a millisecond.
         const std::size_t count = std::min(perBlock, samples.size() - first);
         std::vector<int> targets((count + 6) / 8 * 8, 0);
         for (std::size_t i = 1; i < count; ++i)
@@ -136,26 +137,6 @@ ImaAdpcm encodeImaAdpcm(std::span<const std::int16_t> samples, int blockAlign, i
                 out.data.push_back(static_cast<std::uint8_t>(codes[i - 1] | (codes[i] << 4)));
         }
     }
-    return out;
-}
-
-std::vector<std::int16_t> decodeImaAdpcm(std::span<const std::uint8_t> data, int blockAlign,
-                                         std::size_t frames) {
-    std::vector<std::int16_t> out;
-    const std::size_t size = std::size_t(blockAlign);
-    for (std::size_t at = 0; at + 4 <= data.size() && out.size() < frames; at += size) {
-        State state;
-        state.predictor = static_cast<std::int16_t>(data[at] | (data[at + 1] << 8));
-        state.index = std::min<int>(data[at + 2], 88);
-        out.push_back(static_cast<std::int16_t>(state.predictor));
-        for (std::size_t b = at + 4; b < std::min(at + size, data.size()); ++b) {
-            for (int code : {data[b] & 0x0F, data[b] >> 4}) {
-                state.apply(code);
-                out.push_back(static_cast<std::int16_t>(state.predictor));
-            }
-        }
-    }
-    out.resize(std::min(out.size(), frames));
     return out;
 }
 

@@ -12,14 +12,12 @@ namespace soundgen {
 int imaSamplesPerBlock(int blockAlign);
 
 struct ImaAdpcm {
-    std::vector<std::uint8_t> data;    // the last block ends with the last sample
+    std::vector<std::uint8_t> data;    // the last block may be short
     std::vector<std::int16_t> decoded; // what any decoder will make of it, one per input sample
 };
 
 // Searches the codes that decode closest to the input, and never lets the decoded signal go past
 // +-ceiling, so that encoding cannot make a recording clip.
 ImaAdpcm encodeImaAdpcm(std::span<const std::int16_t> samples, int blockAlign, int ceiling);
-std::vector<std::int16_t> decodeImaAdpcm(std::span<const std::uint8_t> data, int blockAlign,
-                                         std::size_t frames);
 
 } // namespace soundgen
