@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/window/Backend.h"
+#include "platform/window/SystemClock.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// The desktop backend on SDL2: one resizable desktop window showing the screen picture.
+class SdlBackend final : public Backend {
+public:
+    // Starts SDL's video; null, with the reason in `error`, when there is no display.
+    static std::unique_ptr<SdlBackend> create(std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Where the desktop window's picture starts on the display, and how many display pixels
+    // one picture pixel takes.
+    Point pictureOrigin() const;
+    float pictureScale() const;
+
+    const core::Clock& clock() const override { return m_clock; }
+    std::optional<InputEvent> pollEvent() override;
+    void waitEvents(std::optional<std::int64_t> deadlineMs) override;
+    void wake() override;
+    void sleep(int ms) override;
+    void setScreenSize(Size size) override;
+    void present(const Bitmap& screen, const Rect& changed) override;
+    void setTitle(std::u16string_view title) override;
+    void setIcon(const AlphaPicture& icon) override;
+    void setCursor(const Cursor* cursor) override;
+    void setTextInput(bool on) override;
+    std::u16string clipboardText() override;
+
+private:
+    struct Impl;
+    explicit SdlBackend(std::unique_ptr<Impl> impl);
+
+    SystemClock m_clock;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace platform
