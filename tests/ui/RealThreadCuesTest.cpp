@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 extern const platform::EmbeddedFiles g_embeddedSounds;
 
@@ -25,6 +28,34 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr platform::WindowHandle kWindow = 3;
+
+// Passes every request on to the SDL player, telling the test when one has arrived.
+class WatchedPlayer final : public platform::AudioPlayer {
+public:
+    void play(int number, std::span<const unsigned char> image) override {
+        {
+            std::lock_guard lock(m_mutex);
+            m_arrived.push_back(number);
+            m_changed.notify_all();
+        }
+        m_player.play(number, image);
+    }
+    void stop() override { m_player.stop(); }
+    bool hasDevice() const { return m_player.hasDevice(); }
+
+    bool waitForRequest(int number) {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, 5s, [&] {
+            return std::find(m_arrived.begin(), m_arrived.end(), number) != m_arrived.end();
+        });
+    }
+
+private:
+    platform::SdlAudioPlayer m_player;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<int> m_arrived;
+};
 
 class RealThreadCues : public testing::Test {
 protected:
@@ -42,20 +73,24 @@ protected:
 
     RecordingPoster poster;
     ThreadCueExecutor executor;
-    std::optional<platform::SdlAudioPlayer> player;
+    std::optional<WatchedPlayer> player;
     std::optional<SoundSystem> system;
 };
 
 TEST_F(RealThreadCues, AClickCutsTheIntroAndFinishesIt) {
     ASSERT_TRUE(player->hasDevice());
     StartSoundCue(kWindow, MainCueProc, CUE_INTRO);
+    // A cue thread may be slow to start: the click must come after the intro's request.
+    ASSERT_TRUE(player->waitForRequest(190));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(g_bIntroDone);
-    const auto clicked = SteadyClock::now();
     StartSoundCue(kWindow, MainCueProc, CUE_CLICK);
-    ASSERT_TRUE(poster.waitFor(1, 2s));
-    EXPECT_TRUE(g_bIntroDone);
-    EXPECT_LT(SteadyClock::now() - clicked, 1s) << "the intro's cue ended with the click";
+    // Both cues end within the click's 0.14 s (give or take a busy machine), long before the
+    // 7.48 s of the intro.
+    const auto deadline = SteadyClock::now() + 2s;
+    while (!g_bIntroDone && SteadyClock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(g_bIntroDone) << "the click cut the intro short";
     ASSERT_TRUE(poster.waitFor(2, 2s));
     for (const auto& posted : poster.posted())
         EXPECT_EQ(posted.message.id, WM_SOUNDDONE);
