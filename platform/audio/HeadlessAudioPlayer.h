@@ -39,8 +39,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<PlayedSound> m_played;
     struct Current {
-        std::size_t index;
-        VirtualScheduler::WaitId wait;
+        std::size_t index = 0;
+        VirtualScheduler::WaitId wait = 0;
     };
     std::optional<Current> m_current;
 };

@@ -47,6 +47,7 @@ struct SdlAudioPlayer::Device {
 };
 
 SdlAudioPlayer::SdlAudioPlayer() : m_device(std::make_unique<Device>()) {
+    SdlWav::prepare();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     m_device->audioStarted = true;

@@ -1,3 +1,4 @@
+// SDL2: loading and converting recordings for the SDL audio player and decoder.
 #include "SdlWav.h"
 
 #include <cstring>
@@ -6,9 +7,7 @@
 
 namespace platform {
 
-namespace {
-
-void setHintsOnce() {
+void SdlWav::prepare() {
     static std::once_flag once;
     std::call_once(once, [] {
         // The sample count of "fact" says where IMA ADPCM ends, and a last block cut short
@@ -19,10 +18,8 @@ void setHintsOnce() {
     });
 }
 
-} // namespace
-
 std::optional<SdlWav> SdlWav::load(std::span<const unsigned char> image) {
-    setHintsOnce();
+    prepare();
     if (image.empty() || image.size() > 0x7FFFFFFF)
         return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));

@@ -14,6 +14,9 @@ namespace platform {
 // A recording loaded by SDL from a RIFF/WAVE image, owning SDL's buffer.
 class SdlWav {
 public:
+    // Tells SDL how to read our recordings. Done by the first load at the latest; the player
+    // does it on the interface thread, since SDL's hints are not meant for several threads.
+    static void prepare();
     static std::optional<SdlWav> load(std::span<const unsigned char> image);
 
     SdlWav(SdlWav&& other) noexcept;

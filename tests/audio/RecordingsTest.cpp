@@ -65,11 +65,16 @@ std::vector<float> heard(const platform::DecodedWav& wav) {
     return out;
 }
 
-bool hasChunk(std::span<const unsigned char> bytes, std::string_view tag) {
-    return std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end(),
-                       [](unsigned char b, char c) {
-                           return b == static_cast<unsigned char>(c);
-                       }) != bytes.end();
+// The tags of the chunks of a RIFF/WAVE image, in order.
+std::vector<std::string> chunks(std::span<const unsigned char> bytes) {
+    std::vector<std::string> tags;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        tags.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), 4);
+        const std::size_t size = bytes[at + 4] | bytes[at + 5] << 8 | bytes[at + 6] << 16 |
+                                 std::size_t(bytes[at + 7]) << 24;
+        at += 8 + size + (size & 1);
+    }
+    return tags;
 }
 
 class RecordingTest : public testing::TestWithParam<Expected> {};
@@ -84,7 +89,10 @@ TEST_P(RecordingTest, HasItsFormatAndLength) {
     EXPECT_EQ(wav->rate, e.rate);
     EXPECT_EQ(wav->channels, e.channels);
     EXPECT_EQ(wav->bitsPerSample, e.bits);
-    EXPECT_EQ(hasChunk(bytes, "fact"), e.encoding == kIma);
+    const std::vector<std::string> expected = e.encoding == kIma
+                                                  ? std::vector<std::string>{"fmt ", "fact", "data"}
+                                                  : std::vector<std::string>{"fmt ", "data"};
+    EXPECT_EQ(chunks(bytes), expected);
     EXPECT_NEAR(double(wav->frames) / wav->rate, e.seconds, 0.010);
 }
 
