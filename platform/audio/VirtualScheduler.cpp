@@ -1,5 +1,6 @@
 #include "VirtualScheduler.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <system_error>
@@ -64,11 +65,12 @@ bool VirtualScheduler::spawn(std::function<void()> body) {
 void VirtualScheduler::runUntil(std::int64_t ms) {
     assert(t_task == nullptr && "only the driving thread moves time");
     std::unique_lock lock(m_mutex);
+    // A clock moved on by someone else leaves waits overdue: they end first.
+    const std::int64_t target = std::max(ms, m_clock.monotonicMs());
     runReady(lock);
-    while (releaseDue(ms, lock))
+    while (releaseDue(target, lock))
         runReady(lock);
-    if (ms > m_clock.monotonicMs())
-        m_clock.advance(ms - m_clock.monotonicMs());
+    m_clock.advance(target - m_clock.monotonicMs());
 }
 
 std::optional<std::int64_t> VirtualScheduler::nextDeadline() const {

@@ -15,7 +15,6 @@
 #include <numbers>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 extern const platform::EmbeddedFiles g_embeddedSounds;

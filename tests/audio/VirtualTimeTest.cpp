@@ -91,10 +91,12 @@ TEST(VirtualScheduler, RunsTasksInTheOrderOfTheirMoments) {
     scheduler.runUntil(1000);
     EXPECT_EQ(order, (std::vector<std::string>{"a@0", "b@0", "c@0", "b@100", "a@300", "c@300"}));
     EXPECT_EQ(scheduler.nextDeadline(), std::nullopt);
-    // Time moved on by someone else is not taken back.
+    // Time moved on by someone else is not taken back, and what it made overdue runs.
+    after(100, "d");
     clock.advance(500);
     scheduler.runUntil(1200);
     EXPECT_EQ(clock.monotonicMs(), 1500);
+    EXPECT_EQ(order.back(), "d@1500");
 }
 
 TEST(VirtualScheduler, AWokenTaskRunsAtOnce) {
