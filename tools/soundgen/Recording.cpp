@@ -8,8 +8,6 @@ namespace soundgen {
 
 namespace {
 
-using Kind = RecordingSpec::Kind;
-
 constexpr WaveFormat kIma{WaveFormat::Encoding::ImaAdpcm, 8000, 1, 4};
 constexpr WaveFormat kPcm8{WaveFormat::Encoding::Pcm, 11025, 1, 8};
 constexpr WaveFormat kPcm16Stereo{WaveFormat::Encoding::Pcm, 44100, 2, 16};
@@ -25,31 +23,31 @@ template <char Key> void dial(Signal& s) {
 }
 
 const std::array<RecordingSpec, 25> kRecordings{{
-    {190, kIma, 7.48, Kind::Music, openingTheme, kMusic},
-    {192, kIma, 0.63, Kind::Music, confirmation, kMusic},
-    {193, kIma, 2.82, Kind::Music, suspense, kMusic},
-    {195, kIma, 0.87, Kind::Music, correctChime, kMusic},
-    {196, kIma, 3.06, Kind::Music, wrongSting, kMusic},
-    {197, kIma, 2.91, Kind::Music, earnedSumJingle, kMusic},
-    {198, kIma, 3.98, Kind::Music, milestoneFanfare, kMusic},
-    {199, kIma, 3.66, Kind::Music, newGameSwell, kMusic},
-    {201, kIma, 0.82, Kind::Music, audienceChime, kMusic},
-    {213, kIma, 1.40, Kind::Effect, closingSwoosh, kEffect},
-    {214, kIma, 1.94, Kind::Music, bestResultsJingle, kMusic},
-    {221, kIma, 0.52, Kind::Music, deleteSound, kMusic},
-    {222, kIma, 0.14, Kind::Effect, click, kEffect},
-    {223, kPcm8, 0.98, Kind::Effect, fiftyFiftyWhoosh, kEffect},
-    {235, kPcm8, 0.91, Kind::Effect, phoneRing, kEffect},
-    {236, kIma, 0.205, Kind::Tone, dial<'0'>, kTone},
-    {237, kIma, 0.205, Kind::Tone, dial<'9'>, kTone},
-    {238, kIma, 0.205, Kind::Tone, dial<'3'>, kTone},
-    {239, kIma, 0.205, Kind::Tone, dial<'4'>, kTone},
-    {240, kIma, 0.205, Kind::Tone, dial<'7'>, kTone},
-    {241, kIma, 0.205, Kind::Tone, dial<'7'>, kTone},
-    {242, kIma, 0.205, Kind::Tone, dial<'2'>, kTone},
-    {243, kPcm16Stereo, 0.20, Kind::Tone, dial<'8'>, kTone},
-    {244, kIma, 0.205, Kind::Tone, dial<'5'>, kTone},
-    {245, kIma, 1.00, Kind::Tone, ringBack, kTone},
+    {190, "opening theme", kIma, 7.48, openingTheme, kMusic},
+    {192, "confirmation", kIma, 0.63, confirmation, kMusic},
+    {193, "answer chosen", kIma, 2.82, suspense, kMusic},
+    {195, "correct answer", kIma, 0.87, correctChime, kMusic},
+    {196, "wrong answer", kIma, 3.06, wrongSting, kMusic},
+    {197, "earned sum", kIma, 2.91, earnedSumJingle, kMusic},
+    {198, "milestone", kIma, 3.98, milestoneFanfare, kMusic},
+    {199, "new game", kIma, 3.66, newGameSwell, kMusic},
+    {201, "audience", kIma, 0.82, audienceChime, kMusic},
+    {213, "closing swoosh", kIma, 1.40, closingSwoosh, kEffect},
+    {214, "best results", kIma, 1.94, bestResultsJingle, kMusic},
+    {221, "delete", kIma, 0.52, deleteSound, kMusic},
+    {222, "click", kIma, 0.14, click, kEffect},
+    {223, "fifty-fifty", kPcm8, 0.98, fiftyFiftyWhoosh, kEffect},
+    {235, "phone ring", kPcm8, 0.91, phoneRing, kEffect},
+    {236, "dial 0", kIma, 0.205, dial<'0'>, kTone},
+    {237, "dial 9", kIma, 0.205, dial<'9'>, kTone},
+    {238, "dial 3", kIma, 0.205, dial<'3'>, kTone},
+    {239, "dial 4", kIma, 0.205, dial<'4'>, kTone},
+    {240, "dial 7", kIma, 0.205, dial<'7'>, kTone},
+    {241, "dial 7", kIma, 0.205, dial<'7'>, kTone},
+    {242, "dial 2", kIma, 0.205, dial<'2'>, kTone},
+    {243, "dial 8", kPcm16Stereo, 0.20, dial<'8'>, kTone},
+    {244, "dial 5", kIma, 0.205, dial<'5'>, kTone},
+    {245, "ring-back", kIma, 1.00, ringBack, kTone},
 }};
 
 } // namespace

@@ -11,11 +11,10 @@
 namespace soundgen {
 
 struct RecordingSpec {
-    enum class Kind { Music, Effect, Tone };
     int number = 0;
+    const char* title = "";
     WaveFormat format;
     double seconds = 0.0;
-    Kind kind = Kind::Music;
     void (*compose)(Signal&) = nullptr;
     MasterPlan plan;
 };

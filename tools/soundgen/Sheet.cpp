@@ -158,7 +158,7 @@ bool writeSheet(const std::filesystem::path& file, std::span<const Recording> re
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_set_font_size(cr, 18);
         cairo_move_to(cr, 10, y + 22);
-        std::snprintf(text, sizeof text, "%d", r.spec->number);
+        std::snprintf(text, sizeof text, "%d  %s", r.spec->number, r.spec->title);
         cairo_show_text(cr, text);
         cairo_set_font_size(cr, 12);
         const std::array<std::string, 4> lines{
