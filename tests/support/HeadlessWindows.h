@@ -17,9 +17,10 @@ struct HeadlessWindows {
     platform::WindowSystem windows{backend, resources};
     platform::Scenario scenario{windows, backend};
 
-    // Writes a picture beside the test program for people to look at.
+    // Writes a picture into snapshots/ beside the test program, for people to look at.
     static void writeSnapshot(const platform::Bitmap& picture, const std::string& name) {
-        const std::filesystem::path folder = std::filesystem::current_path() / "snapshots";
+        const std::filesystem::path folder =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "snapshots";
         std::filesystem::create_directories(folder);
         platform::writePng(picture, folder / (name + ".png"));
     }

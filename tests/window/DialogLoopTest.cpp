@@ -66,19 +66,29 @@ TEST_F(DialogLoopTest, ASleepBlocksEverythingAndOnlyOneTickIsOwedAfterIt) {
     outer.initHook = [&] { outer.setTimer(1, 50); };
     int ticksBefore = 0;
     int ticksAfterSleep = -1;
+    std::vector<std::int64_t> commandTimes;
     outer.commandHook = [&](int id) {
         if (id != 1001)
             return false;
+        commandTimes.push_back(windows.now());
+        if (commandTimes.size() > 1)
+            return true;
         ticksBefore = outer.ticks;
+        // A click that arrives while the thread sleeps waits for it.
+        for (InputEvent::Kind kind : {InputEvent::Kind::MouseDown, InputEvent::Kind::MouseUp})
+            backend.inject(InputEvent::mouse(kind, {45, 26}));
         windows.sleep(1000);
         ticksAfterSleep = outer.ticks;
+        EXPECT_EQ(commandTimes.size(), 1u) << "nothing is handled during the sleep";
         return true;
     };
     scenario.advance(120)
         .click({45, 26})
         .then([&] {
-            EXPECT_EQ(ticksAfterSleep, ticksBefore) << "nothing ran during the sleep";
+            EXPECT_EQ(ticksAfterSleep, ticksBefore) << "no timer ran during the sleep";
             EXPECT_EQ(outer.ticks, ticksBefore + 1) << "twenty missed ticks are owed as one";
+            ASSERT_EQ(commandTimes.size(), 2u);
+            EXPECT_EQ(commandTimes[1] - commandTimes[0], 1000);
         })
         .advance(49)
         .then([&] { EXPECT_EQ(outer.ticks, ticksBefore + 1); })

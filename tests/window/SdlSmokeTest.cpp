@@ -12,12 +12,21 @@
 #include "ui/CxSkinButton.h"
 
 #include "XDisplay.h"
+#include "platform/draw/Png.h"
+#include "res/art/Pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 using namespace platform;
+
+// SDL's session-bus and X libraries keep blocks for the life of the process, allocated in
+// frames the sanitizer cannot name; this program checks a real window, and the leak checks of
+// our own code run in the headless tests.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 
@@ -30,6 +39,8 @@ public:
         CBDialog::onInitDialog();
         LoadBackground(129);
         m_button.SetSkinBitmaps(149, 169, 0, 0, 156);
+        if (std::optional<Cursor> hand = system().resources().cursor(172))
+            setCursor(std::make_shared<Cursor>(*hand));
         setTimer(kClick, 400);
         setTimer(kGiveUp, 10'000);
         return true;
@@ -72,36 +83,22 @@ TEST(SdlSmokeTest, ARealClickReachesASkinButtonAndTheDisplayShowsTheScreenPictur
     std::unique_ptr<XDisplay> display = XDisplay::open(server->display());
     ASSERT_TRUE(display);
 
+    // The game's own pictures: the game window's background and its New game button.
     ResourceTable resources;
+    resources.setBitmapLoader([](int number) { return decodePng(art::picture(number)); });
     DialogTemplate dialogTemplate;
     dialogTemplate.number = 102;
-    dialogTemplate.size = {200, 120}; // 300 x 195 pixels
+    dialogTemplate.size = {629, 371};
     dialogTemplate.caption = u"Tarvelon 1.1";
     ControlTemplate button;
     button.id = 1001;
-    button.position = {20, 16};
+    button.position = {7, 7};
     button.size = {40, 24};
     dialogTemplate.controls = {button};
     resources.addDialogTemplate(dialogTemplate);
-    Bitmap background(300, 195, rgb(0, 124, 195));
-    for (int y = 0; y < 195; ++y) {
-        for (int x = 0; x < 300; x += 20)
-            background.setPixel({x, y}, rgb(240, 240, 240));
-    }
-    resources.addBitmap(129, background);
-    // A round button: a disc in the mask, normal blue-white, pushed orange.
-    Bitmap mask(48, 48, kWhite);
-    Bitmap normal(48, 48, rgb(250, 250, 250));
-    Bitmap pushed(48, 48, rgb(233, 148, 74));
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 48; ++x) {
-            if ((x - 24) * (x - 24) + (y - 24) * (y - 24) < 22 * 22)
-                mask.setPixel({x, y}, kBlack);
-        }
-    }
-    resources.addBitmap(149, normal);
-    resources.addBitmap(169, pushed);
-    resources.addBitmap(156, mask);
+    std::optional<AlphaPicture> hand = decodeAlphaPng(art::picture(172));
+    ASSERT_TRUE(hand);
+    resources.addCursor(172, {*hand, {art::kHandCursorHotX, art::kHandCursorHotY}});
 
     WindowSystem windows(*backend, resources);
     SmokeDialog dialog;
