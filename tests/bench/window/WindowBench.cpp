@@ -1,0 +1,107 @@
+// Composing and presenting frames of the screen picture: the whole game window, the same
+// with a fading popup over it, and one button's worth of change; presenting through SDL when
+// an X server can be started.
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/window/ResourceTable.h"
+#include "platform/window/WindowSystem.h"
+#include "support/XvfbServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+class Plain : public Window {
+public:
+    explicit Plain(Colour colour) : m_colour(colour) {}
+    Colour backgroundColour() const override { return m_colour; }
+
+private:
+    Colour m_colour;
+};
+
+// The game window's size, with the earned-sum window's size over it.
+struct Desk {
+    explicit Desk(Backend& backend) : windows(backend, resources) {
+        game.create(nullptr, {0, 0, 944, 604}, WindowStyle::Popup | WindowStyle::Visible);
+        popup.create(nullptr, {272, 177, 672, 427},
+                     WindowStyle::Popup | WindowStyle::Visible | WindowStyle::ThinBorder);
+        windows.paintAll();
+    }
+
+    ResourceTable resources;
+    WindowSystem windows;
+    Plain game{rgb(0, 124, 195)};
+    Plain popup{rgb(250, 200, 60)};
+};
+
+void composeFullFrame(benchmark::State& state, Backend& backend,
+                      std::optional<std::uint8_t> alpha) {
+    Desk desk(backend);
+    desk.popup.setAlpha(alpha);
+    for (auto _ : state) {
+        desk.windows.screen().markDirty(Rect{0, 0, 944, 604});
+        desk.windows.screen().composeAndPresent();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_ComposeFullFrame(benchmark::State& state) {
+    HeadlessBackend backend;
+    composeFullFrame(state, backend, std::nullopt);
+}
+BENCHMARK(BM_ComposeFullFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeFullFrameWithFadingPopup(benchmark::State& state) {
+    HeadlessBackend backend;
+    composeFullFrame(state, backend, 128);
+}
+BENCHMARK(BM_ComposeFullFrameWithFadingPopup)->Unit(benchmark::kMicrosecond);
+
+// A skin button's hover: only its rectangle is composed and presented.
+void BM_ComposeOneButton(benchmark::State& state) {
+    HeadlessBackend backend;
+    Desk desk(backend);
+    for (auto _ : state) {
+        desk.windows.screen().markDirty(Rect{684, 11, 745, 72});
+        desk.windows.screen().composeAndPresent();
+    }
+}
+BENCHMARK(BM_ComposeOneButton)->Unit(benchmark::kMicrosecond);
+
+bool g_haveDisplay = false;
+
+void BM_SdlComposeAndPresentFullFrame(benchmark::State& state) {
+    if (!g_haveDisplay) {
+        state.SkipWithError("no X server could be started");
+        return;
+    }
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    composeFullFrame(state, *backend, std::nullopt);
+}
+BENCHMARK(BM_SdlComposeAndPresentFullFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<XvfbServer> server = XvfbServer::start();
+    g_haveDisplay = server.has_value();
+    if (server) {
+        setenv("DISPLAY", server->display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
