@@ -287,6 +287,11 @@ void Window::setAlpha(std::optional<std::uint8_t> alpha) {
         markScreenDirty(Region(Rect::fromSize({}, m_rect.size())));
 }
 
+void Window::setIcon(const AlphaPicture& icon) {
+    if (m_isDesktop)
+        system().backend().setIcon(icon);
+}
+
 void Window::bringToTop() {
     if (isCreated() && isTopLevel())
         system().raise(*this);

@@ -98,6 +98,8 @@ public:
     // The cursor shown over the window before its onMouseMove() runs; null: the arrow.
     void setCursor(std::shared_ptr<const Cursor> cursor) { m_cursor = std::move(cursor); }
     const std::shared_ptr<const Cursor>& cursor() const { return m_cursor; }
+    // The desktop window's icon; other windows show none.
+    void setIcon(const AlphaPicture& icon);
     // Brings a top-level window to the top of its z-order band.
     void bringToTop();
 

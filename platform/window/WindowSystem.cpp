@@ -162,7 +162,8 @@ void WindowSystem::raise(Window& window) {
 Window* WindowSystem::windowFromPoint(Point screen) const {
     for (auto it = m_topLevels.rbegin(); it != m_topLevels.rend(); ++it) {
         Window* top = *it;
-        if (!top->isShownFlag() || !isInside(*top, screen))
+        // A window faded out completely lets the mouse through, as it shows nothing.
+        if (!top->isShownFlag() || top->alpha() == 0 || !isInside(*top, screen))
             continue;
         Window* window = top;
         if (!Rect::fromSize(window->clientToScreen({0, 0}), window->clientRect().size())

@@ -68,6 +68,8 @@ TEST_F(ScreenTest, WholeWindowAlphaBlendsOverWhatLiesBelow) {
         EXPECT_EQ(screenAt({30, 30}), c.expected) << "alpha " << (c.alpha ? int(*c.alpha) : -1);
         EXPECT_EQ(backend.presented().pixel({30, 30}), c.expected);
         EXPECT_EQ(screenAt({10, 10}), kWhite);
+        EXPECT_EQ(windows.windowFromPoint({30, 30}), c.alpha == 0 ? &desktop : &popup)
+            << "a window faded out completely lets the mouse through";
     }
 }
 
