@@ -26,6 +26,10 @@ struct BackgroundCase {
     std::function<std::optional<Point>(Point)> source;
 };
 
+void PrintTo(const BackgroundCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CBDialogTest : public ::testing::TestWithParam<BackgroundCase>, public HeadlessWindows {
 protected:
     CBDialogTest() {

@@ -114,6 +114,10 @@ struct KeyCase {
     int expectedResult;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DialogKeyTest : public DialogLoopTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(DialogKeyTest, EnterEscapeAndTheCloseBoxSendTheirCommands) {
