@@ -1,15 +1,14 @@
 #pragma once
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
-
-extern char** environ;
 
 // A private X server for tests that need a real window: Xvfb on a display number it picks
 // itself (-displayfd), started with -noreset so clients do not pay a keyboard-map reload.
@@ -21,16 +20,25 @@ public:
         if (pipe(fds) != 0)
             return std::nullopt;
         const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(),  "-screen", "0",
-                              "1280x800x24", "-noreset",   "-nolisten", "tcp",     nullptr};
-        pid_t pid = 0;
-        const int spawned =
-            posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-        close(fds[1]);
-        if (spawned != 0) {
+        const pid_t pid = fork();
+        if (pid < 0) {
             close(fds[0]);
+            close(fds[1]);
             return std::nullopt;
         }
+        if (pid == 0) {
+            // The server ends with the test, however the test ends, and keeps quiet: it must
+            // not hold the test's output open.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24",
+                   "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
         XvfbServer server(pid);
         // The server writes its display number once it accepts clients.
         std::string number;

@@ -30,6 +30,8 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
+// Clicks its button, compares the display with the screen picture, has the window made
+// larger, clicks again where the button now shows and compares again.
 class SmokeDialog : public CBDialog {
 public:
     SmokeDialog() : CBDialog(102) {}
@@ -41,36 +43,39 @@ public:
         m_button.SetSkinBitmaps(149, 169, 0, 0, 156);
         if (std::optional<Cursor> hand = system().resources().cursor(172))
             setCursor(std::make_shared<Cursor>(*hand));
-        setTimer(kClick, 400);
+        setTimer(kStep, 400);
         setTimer(kGiveUp, 10'000);
         return true;
     }
     bool onCommand(int id, int code) override {
         commands.push_back(id);
         if (id == 1001)
-            setTimer(kCompare, 300);
+            setTimer(kStep, 300);
         return CBDialog::onCommand(id, code);
     }
     void onTimer(int id) override {
         killTimer(id);
-        if (id == kClick && onClickTime)
-            onClickTime();
-        if (id == kCompare && onCompareTime)
-            onCompareTime();
-        if (id == kGiveUp)
+        if (id == kGiveUp) {
             endDialog(kDialogFailed);
+            return;
+        }
+        if (step < steps.size())
+            steps[step++]();
+        if (step == 2)
+            setTimer(kStep, 400); // the resize has to reach the window first
+        if (step == steps.size())
+            endDialog(kIdOk);
     }
 
-    static constexpr int kClick = 1;
-    static constexpr int kCompare = 2;
-    static constexpr int kGiveUp = 3;
+    static constexpr int kStep = 1;
+    static constexpr int kGiveUp = 2;
     CxSkinButton m_button;
     std::vector<int> commands;
-    std::function<void()> onClickTime;
-    std::function<void()> onCompareTime;
+    std::vector<std::function<void()>> steps;
+    std::size_t step = 0;
 };
 
-TEST(SdlSmokeTest, ARealClickReachesASkinButtonAndTheDisplayShowsTheScreenPicture) {
+TEST(SdlSmokeTest, RealClicksReachASkinButtonAndTheDisplayShowsTheScreenPictureAtEveryScale) {
     std::optional<XvfbServer> server = XvfbServer::start();
     if (!server)
         GTEST_SKIP() << "no X server could be started (is Xvfb installed?)";
@@ -103,32 +108,53 @@ TEST(SdlSmokeTest, ARealClickReachesASkinButtonAndTheDisplayShowsTheScreenPictur
     WindowSystem windows(*backend, resources);
     SmokeDialog dialog;
     int mismatches = -1;
+    int scaledMismatches = -1;
+    float scale = 0;
     bool titled = false;
-    dialog.onClickTime = [&] {
+    const auto clickButton = [&] {
         const Point origin = backend->pictureOrigin();
+        const float k = backend->pictureScale();
         const Rect r = dialog.m_button.screenRect();
-        const Point target{origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2};
-        display->click(target);
+        display->click({origin.x + static_cast<int>(k * static_cast<float>(r.left + r.right) / 2),
+                        origin.y + static_cast<int>(k * static_cast<float>(r.top + r.bottom) / 2)});
     };
-    dialog.onCompareTime = [&] {
+    const auto countMismatches = [&](int k) {
         const Bitmap& screen = windows.screen().picture();
-        const Bitmap shown = display->grab(backend->pictureOrigin(), screen.size());
-        titled = display->hasWindowNamed("Tarvelon 1.1");
-        mismatches = 0;
-        for (int y = 0; y < screen.height(); ++y) {
-            for (int x = 0; x < screen.width(); ++x)
-                mismatches += screen.pixel({x, y}) != shown.pixel({x, y}) ? 1 : 0;
+        const Bitmap shown =
+            display->grab(backend->pictureOrigin(), {screen.width() * k, screen.height() * k});
+        HeadlessWindows::writeSnapshot(shown, "sdl-smoke-display-x" + std::to_string(k));
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                count += screen.pixel({x / k, y / k}) != shown.pixel({x, y}) ? 1 : 0;
         }
-        HeadlessWindows::writeSnapshot(shown, "sdl-smoke-display");
-        HeadlessWindows::writeSnapshot(display->grab({0, 0}, {1280, 800}),
-                                       "sdl-smoke-whole-display");
-        dialog.endDialog(kIdOk);
+        return count;
+    };
+    dialog.steps = {
+        clickButton,
+        [&] {
+            titled = display->hasWindowNamed("Tarvelon 1.1");
+            mismatches = countMismatches(1);
+            // Twice the picture and a margin: whole multiples, letterboxed.
+            display->resizeWindowNamed("Tarvelon 1.1", {2 * 944 + 100, 2 * 603 + 40});
+        },
+        [&] {
+            scale = backend->pictureScale();
+            clickButton();
+        },
+        [&] {
+            scaledMismatches = countMismatches(2);
+            HeadlessWindows::writeSnapshot(display->grab({0, 0}, {2048, 1536}),
+                                           "sdl-smoke-whole-display");
+        },
     };
     const int result = dialog.doModal();
 
-    EXPECT_EQ(result, kIdOk) << "the click never arrived";
-    EXPECT_EQ(dialog.commands, (std::vector<int>{1001}));
+    EXPECT_EQ(result, kIdOk) << "a click never arrived";
+    EXPECT_EQ(dialog.commands, (std::vector<int>{1001, 1001}));
     EXPECT_EQ(mismatches, 0) << "the display differs from the screen picture";
+    EXPECT_EQ(scale, 2.0f);
+    EXPECT_EQ(scaledMismatches, 0) << "the doubled display differs from the screen picture";
     EXPECT_TRUE(titled) << "the desktop window takes the dialog's caption as its title";
 }
 

@@ -28,24 +28,37 @@ void XDisplay::click(platform::Point point) {
     XFlush(display);
 }
 
-bool XDisplay::hasWindowNamed(const std::string& name) {
+unsigned long XDisplay::windowNamed(const std::string& name) {
     Display* display = m_connection->display;
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return false;
-    bool found = false;
+        return 0;
+    Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         char* windowName = nullptr;
         if (XFetchName(display, children[i], &windowName) && windowName) {
-            found = name == windowName;
+            if (name == windowName)
+                found = children[i];
             XFree(windowName);
         }
     }
     XFree(children);
     return found;
+}
+
+bool XDisplay::hasWindowNamed(const std::string& name) {
+    return windowNamed(name) != 0;
+}
+
+void XDisplay::resizeWindowNamed(const std::string& name, platform::Size size) {
+    if (const Window window = windowNamed(name)) {
+        XMoveResizeWindow(m_connection->display, window, 0, 0, static_cast<unsigned>(size.width),
+                          static_cast<unsigned>(size.height));
+        XFlush(m_connection->display);
+    }
 }
 
 platform::Bitmap XDisplay::grab(platform::Point origin, platform::Size size) {

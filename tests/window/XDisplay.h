@@ -18,11 +18,15 @@ public:
     void click(platform::Point point);
     // Whether a top-level window of the server has this name.
     bool hasWindowNamed(const std::string& name);
+    // Moves that window to the top-left corner and resizes it, as a person would.
+    void resizeWindowNamed(const std::string& name, platform::Size size);
     // What the server shows of a rectangle of the root window.
     platform::Bitmap grab(platform::Point origin, platform::Size size);
 
 private:
     struct Connection;
+    // The top-level window of that name, or 0.
+    unsigned long windowNamed(const std::string& name);
     explicit XDisplay(Connection* connection) : m_connection(connection) {}
 
     Connection* m_connection;
