@@ -52,6 +52,18 @@ void Screen::present() {
     ++m_frames;
 }
 
+void Screen::present(const Rect& changed) {
+    const Rect composed = compose();
+    const Rect area = changed.intersected(m_picture.rect());
+    // What composing changed must reach the display too.
+    Region shown(area);
+    shown.unite(composed);
+    if (shown.isEmpty())
+        return;
+    m_backend.present(m_picture, shown.bounds());
+    ++m_frames;
+}
+
 void Screen::markDirty(const Rect& rect) {
     markDirty(Region(rect));
 }

@@ -26,6 +26,8 @@ public:
     // A canvas on the picture, composed up to date; call present() to show what it drew.
     Canvas canvas();
     void present();
+    // Presents only what the effect changed.
+    void present(const Rect& changed);
 
     // An area (screen coordinates) whose windows changed.
     void markDirty(const Rect& rect);

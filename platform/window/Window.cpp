@@ -329,6 +329,12 @@ Bitmap Window::pixels() const {
     return result;
 }
 
+Bitmap Window::windowPixels() const {
+    if (isCreated() && isTopLevel())
+        return m_surface;
+    return pixels();
+}
+
 void Window::setTimer(int id, int periodMs) {
     if (isCreated())
         system().setTimer(*this, id, periodMs);

@@ -112,6 +112,8 @@ public:
     // The client area as it is drawn now (what is visible of it; hidden parts keep what they
     // showed last).
     Bitmap pixels() const;
+    // The whole window as drawn now, frame included (a child has no frame).
+    Bitmap windowPixels() const;
 
     // Timers fire onTimer(id) every period (10 ms at least) while the window exists.
     void setTimer(int id, int periodMs);

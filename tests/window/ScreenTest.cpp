@@ -56,7 +56,11 @@ TEST_F(ScreenTest, TheFirstTopLevelWindowIsTheDesktopAndFillsTheScreen) {
 
 TEST_F(ScreenTest, WholeWindowAlphaBlendsOverWhatLiesBelow) {
     Plain popup(rgb(255, 0, 0));
-    popup.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
+    popup.create(nullptr, {20, 20, 60, 60},
+                 WindowStyle::Popup | WindowStyle::Visible | WindowStyle::ThinBorder);
+    EXPECT_EQ(popup.windowPixels().size(), (Size{40, 40}));
+    EXPECT_EQ(popup.windowPixels().pixel({0, 0}), kBlack) << "the frame is part of the window";
+    EXPECT_EQ(popup.pixels().size(), (Size{38, 38}));
     struct Case {
         std::optional<std::uint8_t> alpha;
         Colour expected;
@@ -110,7 +114,8 @@ TEST_F(ScreenTest, DrawingOnTheScreenStaysUntilTheWindowsThereChange) {
         canvas.moveTo({10, 10});
         canvas.lineTo({100, 10});
     }
-    windows.screen().present();
+    windows.screen().present(Rect{10, 10, 100, 11});
+    EXPECT_EQ(backend.lastChanged(), (Rect{10, 10, 100, 11})) << "only what the effect drew";
     EXPECT_EQ(backend.presented().pixel({50, 10}), kBlack);
     windows.paintAll();
     EXPECT_EQ(screenAt({50, 10}), kBlack) << "no window changed there";
