@@ -163,6 +163,47 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(testInfo.param.name);
     });
 
+// The game's own rhythm: an answer click, a 2.7 s pause, then the name dialog.
+TEST_F(DialogLoopTest, AScenarioReadsLikeTheGame) {
+    ControlTemplate field = control(1011, ControlKind::Edit, {30, 40}, {124, 16}, kEditCenter);
+    field.style = field.style | WindowStyle::Border;
+    resources.addDialogTemplate(dialogTemplate(
+        182, {184, 104}, WindowStyle::Caption | WindowStyle::CloseBox | WindowStyle::ModalFrame,
+        {field, control(1009, ControlKind::DefaultPushButton, {66, 72}, {50, 24}, 0, u"Լավ")},
+        u"Անուն"));
+    RecordingDialog game(10);
+    RecordingDialog name(182);
+    std::u16string typed;
+    game.commandHook = [&](int id) {
+        if (id == 1001)
+            game.setTimer(1, 2700);
+        return id == 1001;
+    };
+    game.timerHook = [&](int id) {
+        game.killTimer(id);
+        name.doModal();
+    };
+    name.commandHook = [&](int id) {
+        if (id != 1009)
+            return false;
+        typed = name.child(1011)->text();
+        name.endDialog(kIdOk);
+        return true;
+    };
+    scenario.click({45, 26})
+        .advance(2699)
+        .then([&] { EXPECT_EQ(windows.openDialog(182), nullptr); })
+        .advance(1)
+        .whenDialogOpen(182)
+        .type(u"Արամ")
+        .then([&] { HeadlessWindows::writeSnapshot(windows.screen().picture(), "name-dialog"); })
+        .press(Key::Enter)
+        .whenDialogClosed(182)
+        .then([&] { EXPECT_EQ(typed, u"Արամ"); })
+        .closeBox();
+    EXPECT_TRUE(scenario.run([&] { game.doModal(); }));
+}
+
 TEST_F(DialogLoopTest, ADialogWithoutTemplateFailsAtOnce) {
     RecordingDialog missing(99);
     EXPECT_EQ(missing.doModal(), kDialogFailed);
