@@ -2,7 +2,7 @@
 
 #include "CueExecutor.h"
 
-#include "platform/audio/VirtualScheduler.h"
+#include "platform/VirtualScheduler.h"
 
 // Runs cues as tasks of a virtual-time scheduler: a cue started now runs at once, until it
 // waits for its recording to end, before `start` returns.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AudioPlayer.h"
-#include "VirtualScheduler.h"
+#include "platform/VirtualScheduler.h"
 
 #include <cstdint>
 #include <mutex>

@@ -16,8 +16,13 @@ std::optional<InputEvent> HeadlessBackend::pollEvent() {
     return event;
 }
 
-void HeadlessBackend::waitEvents(std::optional<std::int64_t> deadlineMs) {
+void HeadlessBackend::waitEvents(std::optional<std::int64_t> timerDeadlineMs) {
     for (;;) {
+        // A sound cue that waits for a moment is as much a deadline as a timer.
+        std::optional<std::int64_t> deadlineMs = timerDeadlineMs;
+        if (const auto task = m_scheduler.nextDeadline();
+            task && (!deadlineMs || *task < *deadlineMs))
+            deadlineMs = task;
         {
             std::lock_guard lock(m_wakeMutex);
             if (m_woken) {
@@ -46,10 +51,10 @@ void HeadlessBackend::waitEvents(std::optional<std::int64_t> deadlineMs) {
             if (!m_advanceTarget)
                 m_advanceTarget = m_clock.monotonicMs() + step.ms;
             if (deadlineMs && *deadlineMs < *m_advanceTarget) {
-                m_clock.advance(*deadlineMs - m_clock.monotonicMs());
+                moveTimeTo(*deadlineMs);
                 return;
             }
-            m_clock.advance(*m_advanceTarget - m_clock.monotonicMs());
+            moveTimeTo(*m_advanceTarget);
             m_advanceTarget.reset();
             m_steps.pop_front();
             return;
@@ -64,7 +69,7 @@ void HeadlessBackend::waitEvents(std::optional<std::int64_t> deadlineMs) {
             }
             const std::int64_t limit = *m_whenStarted + step.ms;
             if (deadlineMs && *deadlineMs <= limit) {
-                m_clock.advance(*deadlineMs - m_clock.monotonicMs());
+                moveTimeTo(*deadlineMs);
                 return;
             }
             // Nothing will happen in virtual time: only another thread can help.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "platform/VirtualScheduler.h"
 #include "platform/window/Backend.h"
 
 #include <condition_variable>
@@ -11,7 +12,9 @@
 #include <vector>
 
 // The headless backend: no desktop at all. Time is virtual: waiting jumps to the next due
-// timer and a sleep advances the clock. Input comes from a script of steps that the event
+// timer and a sleep advances the clock. Time moves through the backend's scheduler, so the
+// sound cues and recordings that run on it (in the game, worker threads and the audio device)
+// keep pace with the windows' timers. Input comes from a script of steps that the event
 // loops consume in order, whichever nested loop is running; each step is taken only when the
 // loop is idle (nothing to handle, paint or tick), so every step sees a settled screen. When
 // the script is done and the loop would wait, every loop is shut down. Presented frames are
@@ -34,6 +37,9 @@ public:
     explicit HeadlessBackend(std::int64_t calendarStart = 1'700'000'000);
 
     core::VirtualClock& virtualClock() { return m_clock; }
+    // Runs what plays alongside the windows in virtual time: the sound cues and the headless
+    // audio player.
+    VirtualScheduler& scheduler() { return m_scheduler; }
     void addStep(Step step) { m_steps.push_back(std::move(step)); }
     // Input handled as soon as the loop looks for it.
     void inject(InputEvent event) { m_events.push_back(std::move(event)); }
@@ -56,7 +62,7 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void waitEvents(std::optional<std::int64_t> deadlineMs) override;
     void wake() override;
-    void sleep(int ms) override { m_clock.advance(ms); }
+    void sleep(int ms) override { m_scheduler.advance(ms); }
     void setScreenSize(Size size) override;
     void present(const Bitmap& screen, const Rect& changed) override;
     void setTitle(std::u16string_view title) override { m_title = title; }
@@ -69,8 +75,11 @@ private:
     void fail(std::string what);
     // Waits in real time for a post from another thread; false when none came.
     bool waitForWake(int ms);
+    // Moves time on to `ms`, letting the scheduler's tasks run on the way.
+    void moveTimeTo(std::int64_t ms) { m_scheduler.runUntil(ms); }
 
     core::VirtualClock m_clock;
+    VirtualScheduler m_scheduler{m_clock};
     std::deque<Step> m_steps;
     std::deque<InputEvent> m_events;
     std::optional<std::int64_t> m_advanceTarget;

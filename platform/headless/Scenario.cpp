@@ -131,7 +131,8 @@ bool Scenario::run(const std::function<void()>& body) {
     m_windows.clearShutdown();
     if (body)
         body();
-    m_windows.runLoop([this] { return m_backend.scriptDone(); });
+    // The last step's consequences (a message posted by a sound, say) are handled too.
+    m_windows.runLoop([this] { return m_backend.scriptDone() && !m_windows.hasPostedMessages(); });
     m_windows.paintAll();
     m_windows.clearShutdown();
     return m_backend.failures().empty() && m_backend.scriptDone();

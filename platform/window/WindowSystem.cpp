@@ -89,6 +89,11 @@ void WindowSystem::post(const Message& message) {
     m_backend.wake();
 }
 
+bool WindowSystem::hasPostedMessages() {
+    std::lock_guard lock(m_postedMutex);
+    return !m_posted.empty();
+}
+
 bool WindowSystem::takePosted(Message& message) {
     std::lock_guard lock(m_postedMutex);
     if (m_posted.empty())

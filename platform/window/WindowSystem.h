@@ -47,6 +47,8 @@ public:
     // Blocks the interface thread: nothing is handled meanwhile.
     void sleep(int ms) { m_backend.sleep(ms); }
     void post(const Message& message) override;
+    // Posted messages wait to be handled.
+    bool hasPostedMessages();
 
     // Windows.
     Window* window(WindowHandle handle) const;

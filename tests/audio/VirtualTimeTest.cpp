@@ -2,7 +2,7 @@
 // virtual time, a new one cuts the old one off, and every thread of control runs at its moment.
 #include "platform/EmbeddedFiles.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
-#include "platform/audio/VirtualScheduler.h"
+#include "platform/VirtualScheduler.h"
 
 #include <gtest/gtest.h>
 

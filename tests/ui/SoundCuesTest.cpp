@@ -5,7 +5,7 @@
 
 #include "platform/EmbeddedFiles.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
-#include "platform/audio/VirtualScheduler.h"
+#include "platform/VirtualScheduler.h"
 #include "platform/audio/WavImage.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"

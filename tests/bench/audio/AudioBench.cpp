@@ -7,7 +7,7 @@
 #include "platform/EmbeddedFiles.h"
 #include "platform/Message.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
-#include "platform/audio/VirtualScheduler.h"
+#include "platform/VirtualScheduler.h"
 #include "platform/audio/WavDecoder.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
