@@ -293,17 +293,7 @@ void drawCallingScreen(Painter& p) {
     cairo_translate(p.cr(), 292, 52);
     cairo_rotate(p.cr(), -0.45);
     cairo_scale(p.cr(), 2.6, 2.6);
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), -17, 7);
-    cairo_line_to(p.cr(), -18.5, -1);
-    cairo_curve_to(p.cr(), -16, -13, 16, -13, 18.5, -1);
-    cairo_line_to(p.cr(), 17, 7);
-    cairo_curve_to(p.cr(), 14, 9, 10, 9, 7.5, 7);
-    cairo_line_to(p.cr(), 7.5, 2);
-    cairo_curve_to(p.cr(), 4, -3.5, -4, -3.5, -7.5, 2);
-    cairo_line_to(p.cr(), -7.5, 7);
-    cairo_curve_to(p.cr(), -10, 9, -14, 9, -17, 7);
-    cairo_close_path(p.cr());
+    handsetPath(p);
     p.restore();
     p.set({150, 180, 255}, 0.12);
     p.fill();

@@ -184,17 +184,7 @@ void phoneSymbol(Painter& p, Rgb ink) {
     // A handset: the handle arches over the two cups.
     p.save();
     cairo_rotate(p.cr(), -0.45);
-    cairo_new_path(p.cr());
-    cairo_move_to(p.cr(), -17, 7);
-    cairo_line_to(p.cr(), -18.5, -1);
-    cairo_curve_to(p.cr(), -16, -13, 16, -13, 18.5, -1);
-    cairo_line_to(p.cr(), 17, 7);
-    cairo_curve_to(p.cr(), 14, 9, 10, 9, 7.5, 7);
-    cairo_line_to(p.cr(), 7.5, 2);
-    cairo_curve_to(p.cr(), 4, -3.5, -4, -3.5, -7.5, 2);
-    cairo_line_to(p.cr(), -7.5, 7);
-    cairo_curve_to(p.cr(), -10, 9, -14, 9, -17, 7);
-    cairo_close_path(p.cr());
+    handsetPath(p);
     p.set({0, 0, 20}, 0.6);
     p.strokePreserve(2.6);
     p.set(ink);

@@ -54,6 +54,10 @@ using Outline = std::function<void(Painter&, double inset)>;
 void captionButton(Painter& p, ButtonLook look, const Outline& outline, std::string_view caption,
                    double size, Rgb face);
 
+// The outline of a telephone handset centred on (0, 0), about 37 x 22 units, as a new path:
+// the handle arches over the two cups.
+void handsetPath(Painter& p);
+
 // The game's emblem: a gold ring around a violet disc with rays and the monogram.
 void emblem(Painter& p, double cx, double cy, double r);
 
