@@ -10,10 +10,6 @@ namespace {
 constexpr std::string_view kHeader = "# Tarvelon saved values, format 1";
 constexpr std::string_view kTrailer = "# end";
 
-bool isSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
 void appendHex(std::string& out, unsigned value, int digits) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
@@ -30,8 +26,8 @@ std::string escape(std::u16string_view text, Field field) {
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        const bool pairedHigh = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() &&
-                                text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        const bool pairedHigh =
+            isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1]);
         if (pairedHigh) {
             ++i;
             continue;

@@ -7,6 +7,16 @@
 // Conversions between the game's UTF-16 text and UTF-8.
 namespace platform {
 
+inline bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+inline bool isSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
 // Strict UTF-8 to UTF-16: nullopt for overlong forms, encoded surrogates, values past U+10FFFF
 // or truncated sequences.
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8);

@@ -1,5 +1,6 @@
 #include "platform/draw/TextLayout.h"
 
+#include "platform/Utf.h"
 #include "platform/draw/CodePoint.h"
 #include "platform/draw/FontFace.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 bool isSpace(char16_t c) {
     return c == u' ';
-}
-bool isLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c < 0xE000;
 }
 
 } // namespace

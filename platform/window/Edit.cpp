@@ -1,22 +1,12 @@
 #include "platform/window/Edit.h"
 
+#include "platform/Utf.h"
 #include "platform/window/SystemColours.h"
 #include "platform/window/WindowSystem.h"
 
 #include <algorithm>
 
 namespace platform {
-
-namespace {
-
-bool isHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool isLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-} // namespace
 
 void Edit::setLimit(std::size_t units) {
     m_limit = units == 0 ? kDefaultLimit : units;
