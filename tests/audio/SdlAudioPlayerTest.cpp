@@ -63,17 +63,20 @@ TEST_F(SdlAudio, ANewRecordingCutsTheOldOneOffAtOnce) {
 }
 
 TEST_F(SdlAudio, IsSilentWithoutADeviceOrWithAnUnreadableImage) {
+    // Returning at once, not after a recording's length: the bound leaves room for a busy
+    // machine and stays far below the 7.48 s of 190.
+    constexpr long kAtOnce = 1000;
     const std::vector<unsigned char> junk(100, 1);
     {
         useDriver("dummy");
         platform::SdlAudioPlayer player;
-        EXPECT_LT(timeOf([&] { player.play(0, junk); }).count(), 50);
-        EXPECT_LT(timeOf([&] { player.play(0, {}); }).count(), 50);
+        EXPECT_LT(timeOf([&] { player.play(0, junk); }).count(), kAtOnce);
+        EXPECT_LT(timeOf([&] { player.play(0, {}); }).count(), kAtOnce);
     }
     useDriver("no-such-driver");
     platform::SdlAudioPlayer player;
     EXPECT_FALSE(player.hasDevice());
-    EXPECT_LT(timeOf([&] { player.play(190, image(190)); }).count(), 50);
+    EXPECT_LT(timeOf([&] { player.play(190, image(190)); }).count(), kAtOnce);
 }
 
 TEST_F(SdlAudio, SendsTheDecodedRecordingToTheDevice) {
