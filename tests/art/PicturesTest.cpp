@@ -1,5 +1,6 @@
 // Checks the embedded pictures against what the game's drawing and hit testing rely on.
 #include "res/art/Pictures.h"
+#include "core/BoardLayout.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Png.h"
 #include "res/art/FriendNumbers.h"
@@ -168,35 +169,37 @@ TEST(Pictures, MasksArePureBlackAndWhiteAndStatePicturesHaveTheirSize) {
 
 // --- The game window ------------------------------------------------------------------------
 
-constexpr Rect kQuestionRect{103, 410, 677, 480};
-constexpr std::array<Rect, 4> kAnswerRects{
-    {{74, 490, 317, 523}, {462, 490, 705, 523}, {75, 538, 320, 570}, {462, 538, 705, 570}}};
-constexpr std::array<Point, 4> kSeeds{{{75, 492}, {462, 492}, {75, 540}, {462, 538}}};
+Rect toRect(const core::BoardRect& r) {
+    return {r.left, r.top, r.right, r.bottom};
+}
+const Rect kQuestionRect = toRect(core::kQuestionRect3);
+const std::array<Rect, 4> kAnswerRects{toRect(core::kAnswerRects[0]), toRect(core::kAnswerRects[1]),
+                                       toRect(core::kAnswerRects[2]),
+                                       toRect(core::kAnswerRects[3])};
+Point toPoint(const core::BoardPoint& p) {
+    return {p.x, p.y};
+}
+const std::array<Point, 4> kSeeds{toPoint(core::kAnswerSeeds[0]), toPoint(core::kAnswerSeeds[1]),
+                                  toPoint(core::kAnswerSeeds[2]), toPoint(core::kAnswerSeeds[3])};
 
 TEST(GameWindow, TopButtonsAndLadderMarkersFitTheirPlacesWithoutOverlapping) {
     // Left to right: new game, about, best results, sound, stop, the four lifelines.
-    const std::array<std::pair<int, int>, 9> row{{{11, 156},
-                                                  {74, 158},
-                                                  {137, 155},
-                                                  {200, 251},
-                                                  {299, 159},
-                                                  {684, 163},
-                                                  {747, 162},
-                                                  {810, 161},
-                                                  {873, 160}}};
+    const std::map<int, int> maskOf{{1001, 156}, {1003, 158}, {1002, 155}, {1024, 251}, {1004, 159},
+                                    {1008, 163}, {1007, 162}, {1006, 161}, {1005, 160}};
+    const auto& row = core::kTopButtons;
     for (std::size_t i = 0; i < row.size(); ++i) {
-        const Bitmap& mask = picture(row[i].second);
-        const int right = row[i].first + mask.width();
-        const int limit = i + 1 < row.size() ? row[i + 1].first : 944;
-        EXPECT_LE(right, limit) << "button with mask " << row[i].second;
-        EXPECT_LT(11 + mask.height(), kQuestionRect.top);
+        const int mask = maskOf.at(row[i].id);
+        const Bitmap& shape = picture(mask);
+        const int right = row[i].at.x + shape.width();
+        const int limit = i + 1 < row.size() ? row[i + 1].at.x : 944;
+        EXPECT_LE(right, limit) << "button with mask " << mask;
+        EXPECT_LT(row[i].at.y + shape.height(), kQuestionRect.top);
     }
-    const std::array<int, 15> markerY{379, 359, 340, 319, 299, 278, 257, 237,
-                                      218, 198, 179, 158, 137, 115, 96};
+    const auto& markerY = core::kMarkerY;
     const Bitmap& marker = picture(181);
     for (std::size_t level = 1; level < markerY.size(); ++level)
         EXPECT_LE(markerY[level] + marker.height(), markerY[level - 1]) << level + 1;
-    EXPECT_LE(759 + marker.width(), 944);
+    EXPECT_LE(core::kMarkerX + marker.width(), 944);
 }
 
 TEST(GameWindow, QuestionAndAnswerRectanglesAreBoxBlueThroughout) {

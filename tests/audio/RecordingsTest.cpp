@@ -1,6 +1,7 @@
 // Every recording the game embeds, read back as the game reads it: its format and length, and
 // through the SDL back end's decoder its level, its fades and its likeness to what soundgen
 // synthesised.
+#include "res/sounds/Recordings.h"
 #include "Levels.h"
 #include "Recording.h"
 
@@ -16,8 +17,6 @@
 #include <set>
 #include <string>
 #include <utility>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

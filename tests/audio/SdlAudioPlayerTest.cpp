@@ -1,5 +1,6 @@
 // The SDL audio player on SDL's dummy driver, which consumes sound in real time without a
 // device, and on its disk driver, which writes what it is given to a file.
+#include "res/sounds/Recordings.h"
 #include "platform/audio/SdlAudioPlayer.h"
 #include "platform/EmbeddedFiles.h"
 
@@ -17,8 +18,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The headless audio player and the scheduler under it: recordings last their length in
 // virtual time, a new one cuts the old one off, and every thread of control runs at its moment.
+#include "res/sounds/Recordings.h"
 #include "platform/EmbeddedFiles.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/VirtualScheduler.h"
@@ -8,8 +9,6 @@
 
 #include <string>
 #include <vector>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

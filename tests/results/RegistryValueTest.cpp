@@ -1,4 +1,4 @@
-#include "../platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "results/CRegistryValue.h"
 #include "results/RecordResult.h"

@@ -1,6 +1,7 @@
 // The cue system as the game runs it: a worker thread per cue and the SDL player, here on
 // SDL's dummy driver, which consumes sound in real time without a device. These tests are
 // meant for ThreadSanitizer as much as for their own checks.
+#include "res/sounds/Recordings.h"
 #include "RecordingPoster.h"
 
 #include "platform/EmbeddedFiles.h"
@@ -18,8 +19,6 @@
 #include <optional>
 #include <thread>
 #include <vector>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

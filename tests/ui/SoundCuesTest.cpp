@@ -1,6 +1,7 @@
 // The cue procedures and their rules, run on the virtual-time executor with the headless
 // audio player: what each cue plays, when its window hears that it is over, and how the
 // sound switch and the intro flag behave.
+#include "res/sounds/Recordings.h"
 #include "RecordingPoster.h"
 
 #include "platform/EmbeddedFiles.h"
@@ -17,8 +18,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace platform {
 void PrintTo(const PlayedSound& s, std::ostream* os) {

@@ -1,7 +1,8 @@
 // Sound cues on the headless window system: the windows' virtual time carries the cues and
 // recordings along, so a window hears that a sound is over exactly when its recording ends,
 // in order with its own timers, and a sleep of the interface thread lets the sound play on.
-#include "../support/HeadlessWindows.h"
+#include "res/sounds/Recordings.h"
+#include "support/HeadlessWindows.h"
 
 #include "platform/EmbeddedFiles.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
@@ -14,8 +15,6 @@
 
 #include <string>
 #include <vector>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

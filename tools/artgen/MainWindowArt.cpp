@@ -362,8 +362,6 @@ void addOvalSet(Catalogue& c, const OvalSet& set) {
                      set.disabled, set.mask, ground});
 }
 
-constexpr int kMarkerSize = 17;
-
 void marker(Painter& p, Rgb light, Rgb mid, Rgb dark) {
     const double c = kMarkerSize / 2.0;
     const auto diamond = [&](double r) {

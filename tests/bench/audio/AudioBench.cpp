@@ -1,6 +1,7 @@
 // What sound costs: decoding and converting a recording for the device (the delay before a
 // cue is heard), encoding IMA ADPCM at build time, and starting a cue on a worker thread or
 // in virtual time.
+#include "res/sounds/Recordings.h"
 #include "ImaAdpcm.h"
 #include "Recording.h"
 
@@ -20,8 +21,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
-
-extern const platform::EmbeddedFiles g_embeddedSounds;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "../../core/FixtureBank.h"
-#include "../../platform/TempFolder.h"
+#include "core/FixtureBank.h"
+#include "support/TempFolder.h"
 
 #include "core/AudienceVotes.h"
 #include "core/FriendReply.h"

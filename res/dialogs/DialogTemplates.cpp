@@ -1,0 +1,11 @@
+#include "res/dialogs/DialogTemplates.h"
+
+namespace res {
+
+std::vector<platform::DialogTemplate> dialogTemplates() {
+    return {
+        mainWindowTemplate(),
+    };
+}
+
+} // namespace res

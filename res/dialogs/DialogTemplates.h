@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/window/DialogTemplate.h"
+
+#include <vector>
+
+// Every dialog template of the game, as data. Each window's template is written in the file
+// named after it; this list gathers them for the resource table.
+namespace res {
+
+std::vector<platform::DialogTemplate> dialogTemplates();
+
+// The templates, one function each.
+platform::DialogTemplate mainWindowTemplate(); // 102
+
+} // namespace res

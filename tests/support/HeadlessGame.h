@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/HeadlessWindows.h"
+#include "support/TempFolder.h"
+
+#include "platform/Store.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Scenario.h"
+#include "platform/window/ResourceTable.h"
+#include "platform/window/WindowSystem.h"
+#include "res/GameResources.h"
+#include "res/sounds/Recordings.h"
+#include "ui/SoundCues.h"
+#include "ui/SoundSystem.h"
+#include "ui/VirtualCueExecutor.h"
+
+#include <string>
+#include <vector>
+
+// The game on the headless backend, as every window test starts it: virtual time, the game's
+// own resources (pictures, cursor, icon, dialog templates), the sound cues on the recording
+// audio player, and a store in a fresh temporary folder. The sound switch starts on and the
+// intro counts as played; a test of the intro sets g_bIntroDone back itself.
+struct HeadlessGame {
+    HeadlessGame() {
+        ui::g_bSoundOn = true;
+        ui::g_bIntroDone = true;
+    }
+
+    TempFolder folder;
+    platform::Store store{folder.path()};
+    platform::HeadlessBackend backend;
+    platform::ResourceTable resources = res::gameResources();
+    platform::WindowSystem windows{backend, resources};
+    platform::Scenario scenario{windows, backend};
+    platform::HeadlessAudioPlayer player{backend.scheduler()};
+    ui::VirtualCueExecutor executor{backend.scheduler()};
+    ui::SoundSystem sounds{g_embeddedSounds, player, executor, windows};
+
+    // The numbers of the recordings played so far, in order.
+    std::vector<int> playedNumbers() const {
+        std::vector<int> numbers;
+        for (const platform::PlayedSound& sound : player.played())
+            numbers.push_back(sound.number);
+        return numbers;
+    }
+    // Runs the script; the failures of the steps that did not run, if any, as one text.
+    std::string run(const std::function<void()>& body = {}) {
+        if (scenario.run(body))
+            return {};
+        std::string failures;
+        for (const std::string& failure : scenario.failures())
+            failures += failure + "\n";
+        return failures.empty() ? "the script did not finish" : failures;
+    }
+    void snapshot(const std::string& name) {
+        HeadlessWindows::writeSnapshot(windows.screen().picture(), name);
+    }
+};
