@@ -39,6 +39,7 @@ TEST(StyleRules, EachRuleCatchesABadLineAndNamesIt) {
     const Case cases[] = {
         {"mixed script", line("Ո՞ր գետն է հոսում Eրևանով")},            // Latin E
         {"mixed script", line("Ո՞ր գետն է հոսում Երևանով", "Հрազդան")}, // Cyrillic р
+        {"mixed script", line("Ո՞ր գետն է հոսում Երևանով", "Հրազդան", "Արաքս", "Դեβեդ")}, // Greek β
         {"question mark", line("Ո՞ր գետն է հոսում Երևանով?")},
         {"question mark", line("Որ գետն է հոսում Երևանով？")},
         {"quotes", line("Ո՞վ է գրել \"Սամվել\" վեպը", "Րաֆֆի", "Մուրացան", "Նար-Դոս", "Զորայան")},
@@ -49,6 +50,8 @@ TEST(StyleRules, EachRuleCatchesABadLineAndNamesIt) {
         {"space before punctuation", line("Ո՞ր գետն է հոսում Երևանով , Արարատյան դաշտով")},
         {"space before punctuation", line("Ո՞վ է գրել « Սամվել» վեպը", "Րաֆֆի")},
         {"capitals", line("Ո՞ր գետն է հոսում Երևանով", "Հրազդան", "արաքս")},
+        {"capitals",
+         line("Ո՞ր վեպն է գրել Րաֆֆին", "«Սամվել»", "«Խենթը»", "«Դավիթ Բեկ»", "«կայծեր»")},
         {"capitals", line("Ո՞ր ծովին է միացնում Սուեզի ջրանցքը Միջերկրական ծովը", "Կարմիր ծով",
                           "Սև Ծով", "Արաբական ծով", "Մեռյալ ծով")},
         {"answer in question", line("Ո՞ր գետն է հոսում Երևանով՝ Արաքս թե՞ հրազդան")},

@@ -54,9 +54,9 @@ char16_t lowerCase(char16_t c) {
     return c;
 }
 
+// Small letters of the scripts an answer may begin with.
 bool isSmallLetter(char16_t c) {
-    return isLetter(c) && lowerCase(c) == c &&
-           ((c >= 0x561 && c <= 0x586) || (c >= u'a' && c <= u'z') || (c >= 0x430 && c <= 0x45F));
+    return (c >= 0x560 && c <= 0x588) || (c >= u'a' && c <= u'z') || (c >= 0x430 && c <= 0x45F);
 }
 
 std::u16string lowerCase(std::u16string_view text) {
@@ -97,10 +97,11 @@ std::optional<std::string> mixedScript(std::u16string_view field) {
         bool foreign = false;
         for (const char16_t c : word) {
             armenian = armenian || isArmenianLetter(c);
-            foreign = foreign || isLatinLetter(c) || isCyrillicLetter(c);
+            foreign = foreign || isLatinLetter(c) || isCyrillicLetter(c) || isGreekLetter(c);
         }
         if (armenian && foreign)
-            return "the word " + shown(word) + " mixes Armenian with Latin or Cyrillic letters";
+            return "the word " + shown(word) +
+                   " mixes Armenian with Latin, Greek or Cyrillic letters";
     }
     return std::nullopt;
 }
