@@ -276,6 +276,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The close box asks the game (which asks the player); only the system quits at once.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The desktop entry names this window class, whatever the program file is called.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "tarvelon", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

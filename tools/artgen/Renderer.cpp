@@ -1,5 +1,7 @@
 #include "Renderer.h"
 
+#include <cairo-svg.h>
+
 #include <cstdint>
 
 namespace artgen {
@@ -38,6 +40,27 @@ cairo_surface_t* Renderer::picture(int number) {
 bool Renderer::writePng(int number, const std::filesystem::path& path) {
     cairo_surface_t* surface = picture(number);
     return surface && cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+bool Renderer::writeScaled(int number, int size, const std::filesystem::path& path) {
+    const Picture* picture = m_catalogue.find(number);
+    if (!picture || picture->kind != PictureKind::Translucent || size <= 0)
+        return false;
+    const bool svg = path.extension() == ".svg";
+    Surface surface(svg ? cairo_svg_surface_create(path.c_str(), size, size)
+                        : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size));
+    {
+        Painter painter(surface.get(), m_fonts);
+        cairo_scale(painter.cr(), static_cast<double>(size) / picture->width,
+                    static_cast<double>(size) / picture->height);
+        picture->draw(painter);
+    }
+    if (svg) {
+        cairo_surface_finish(surface.get());
+        return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS;
+    }
+    cairo_surface_flush(surface.get());
+    return cairo_surface_write_to_png(surface.get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 Surface Renderer::draw(const Picture& picture) {

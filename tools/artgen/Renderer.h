@@ -19,6 +19,9 @@ public:
     // The finished picture; null for a number the catalogue does not have.
     cairo_surface_t* picture(int number);
     bool writePng(int number, const std::filesystem::path& path);
+    // A translucent picture drawn again from its outlines at size x size pixels: a PNG, or an
+    // SVG when the path ends in ".svg". The desktop's icons are the window icon at every size.
+    bool writeScaled(int number, int size, const std::filesystem::path& path);
 
 private:
     Surface draw(const Picture& picture);

@@ -2,11 +2,13 @@
 //
 //   artgen OUTDIR              writes each picture as OUTDIR/NNN.png (cursor 172, icon 128)
 //   artgen --sheet FILE.png    writes one labelled contact sheet of all of them
+//   artgen --icon SIZE FILE    writes icon 128 at SIZE x SIZE pixels (an SVG if FILE is *.svg)
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
 #include "Renderer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,7 +16,8 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: artgen OUTDIR\n       artgen --sheet FILE.png\n";
+    std::cerr << "usage: artgen OUTDIR\n       artgen --sheet FILE.png\n"
+                 "       artgen --icon SIZE FILE\n";
     return 2;
 }
 
@@ -38,6 +41,16 @@ int main(int argc, char** argv) {
         artgen::ContactSheet sheet(catalogue, renderer, *fonts);
         if (!sheet.write(argv[2])) {
             std::cerr << "artgen: cannot write " << argv[2] << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (first == "--icon") {
+        if (argc != 4)
+            return usage();
+        const int size = std::atoi(argv[2]);
+        if (!renderer.writeScaled(128, size, argv[3])) {
+            std::cerr << "artgen: cannot write " << argv[3] << " at size " << argv[2] << '\n';
             return 1;
         }
         return 0;

@@ -1,0 +1,96 @@
+// screenshot: plays the start of a game on the headless backend and writes what the player
+// sees, for the desktop's software centres.
+//
+//   screenshot OUTDIR    writes OUTDIR/board.png: the board with the first question
+#include "app/CTarvelonDlg.h"
+#include "core/BoardLayout.h"
+#include "core/QuestionBank.h"
+#include "platform/Store.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
+#include "platform/draw/Png.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Scenario.h"
+#include "platform/window/WindowSystem.h"
+#include "res/GameResources.h"
+#include "res/sounds/Recordings.h"
+#include "ui/SoundCues.h"
+#include "ui/SoundSystem.h"
+#include "ui/VirtualCueExecutor.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// A store folder of its own, so that no player's results show up in the picture.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarvelon-shot-XXXXXX");
+        if (mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: screenshot OUTDIR\n";
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    const ScratchFolder folder;
+    if (folder.path().empty()) {
+        std::cerr << "screenshot: cannot make a temporary folder\n";
+        return 1;
+    }
+
+    ui::g_bSoundOn = true;
+    ui::g_bIntroDone = true;
+    platform::Store store(folder.path());
+    platform::HeadlessBackend backend;
+    const platform::ResourceTable resources = res::gameResources();
+    platform::WindowSystem windows(backend, resources);
+    platform::Scenario scenario(windows, backend);
+    platform::HeadlessAudioPlayer player(backend.scheduler());
+    ui::VirtualCueExecutor executor(backend.scheduler());
+    ui::SoundSystem sounds(g_embeddedSounds, player, executor, windows);
+    CTarvelonDlg window(store, core::gameBank(), backend.clock());
+    window.m_bAnimations = false;
+
+    const core::BoardButton& newGame = core::kNewGameButton;
+    bool written = false;
+    // The ladder intro has run its course before New game; then the first question waits.
+    scenario.advance(8000)
+        .clickAt([&] {
+            return window.clientToScreen({newGame.at.x + core::kTopButtonWidth / 2,
+                                          newGame.at.y + core::kTopButtonHeight / 2});
+        })
+        .when("a question waits", [&] { return window.state().m_questionActive; })
+        .advance(500)
+        .then([&] {
+            written = platform::writePng(windows.screen().picture(), out / "board.png");
+            window.endDialog(platform::kIdCancel);
+        });
+    if (!scenario.run([&] { window.doModal(); }) || !written) {
+        std::cerr << "screenshot: the board with a question could not be written\n";
+        return 1;
+    }
+    return 0;
+}
