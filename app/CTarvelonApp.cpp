@@ -15,9 +15,12 @@
 
 int CTarvelonApp::InitInstance() {
     platform::Store store(platform::Store::defaultFolder());
-    if (!store.isUsable())
-        std::cerr << "tarvelon: cannot write to " << store.file().parent_path().string()
+    if (!store.isUsable()) {
+        const std::string folder = store.file().parent_path().string();
+        std::cerr << "tarvelon: "
+                  << (folder.empty() ? "no home folder" : "cannot write to " + folder)
                   << "; results will not be kept\n";
+    }
 
     std::string error;
     // Declared first, so the desktop goes last: after the sound, after the windows.

@@ -72,10 +72,14 @@ std::filesystem::path Store::defaultFolder() {
         return folder;
     if (auto data = fromEnvironment("XDG_DATA_HOME"); data.is_absolute())
         return data / "tarvelon";
-    return fromEnvironment("HOME") / ".local" / "share" / "tarvelon";
+    // Without a home the values have nowhere to go: not the current folder.
+    const std::filesystem::path home = fromEnvironment("HOME");
+    return home.is_absolute() ? home / ".local" / "share" / "tarvelon" : std::filesystem::path();
 }
 
 Store::Loaded Store::load(StoreValues& values) const {
+    if (m_folder.empty())
+        return Loaded::Missing;
     FileDescriptor fd(::open(m_file.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid())
         return errno == ENOENT ? Loaded::Missing : Loaded::Corrupt;
@@ -122,6 +126,8 @@ bool Store::write(std::u16string_view keyPath, std::u16string_view valueName,
 }
 
 bool Store::write(std::span<const StoreValue> changes) {
+    if (m_folder.empty())
+        return false;
     std::error_code error;
     if (std::filesystem::create_directories(m_folder, error))
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
@@ -143,6 +149,8 @@ bool Store::write(std::span<const StoreValue> changes) {
 }
 
 bool Store::isUsable() const {
+    if (m_folder.empty())
+        return false;
     std::error_code error;
     if (std::filesystem::create_directories(m_folder, error))
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);

@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -202,6 +204,29 @@ TEST_F(StoreTest, WritesFailQuietlyWhereNoFolderCanBeMade) {
     EXPECT_EQ(nowhere.read(kKey, u"Name1"), std::nullopt);
 }
 
+TEST(StoreFolder, NoFolderKeepsNothingAndTouchesNoFileInTheCurrentFolder) {
+    // What HOME unset leaves: values in the current folder must be neither read nor written.
+    const std::string contents =
+        "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=here\n# end\n";
+    TempFolder temp;
+    std::ofstream(temp.path() / "values.txt") << contents;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(temp.path());
+    Store nowhere{std::filesystem::path()};
+    EXPECT_FALSE(nowhere.isUsable());
+    EXPECT_EQ(nowhere.read(kKey, u"Name1"), std::nullopt);
+    EXPECT_FALSE(nowhere.write(kKey, u"Name1", u"x"));
+    std::filesystem::current_path(before);
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"values.txt"});
+    std::stringstream kept;
+    kept << std::ifstream(temp.path() / "values.txt").rdbuf();
+    EXPECT_EQ(kept.str(), contents);
+}
+
 TEST(StoreFolder, ComesFromTheEnvironment) {
     struct Case {
         const char* dataDir;
@@ -215,6 +240,9 @@ TEST(StoreFolder, ComesFromTheEnvironment) {
         {nullptr, "relative/xdg", "/home/u", "/home/u/.local/share/tarvelon"},
         {nullptr, nullptr, "/home/u", "/home/u/.local/share/tarvelon"},
         {"", "", "/home/u", "/home/u/.local/share/tarvelon"},
+        {nullptr, nullptr, nullptr, ""},
+        {nullptr, nullptr, "relative/home", ""},
+        {nullptr, "/xdg", nullptr, "/xdg/tarvelon"},
     };
     const auto set = [](const char* name, const char* value) {
         if (value)
