@@ -16,7 +16,8 @@ set(expected
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/doc/tarvelon/NotoSerif-OFL.txt
     share/doc/tarvelon/copyright
-    share/doc/tarvelon/changelog.gz)
+    share/doc/tarvelon/changelog.gz
+    share/man/man6/tarvelon.6.gz)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
