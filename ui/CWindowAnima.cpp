@@ -22,8 +22,9 @@ constexpr int kHidePauseMs = 10;
 
 } // namespace
 
-CWindowAnima::CWindowAnima() : m_pScreenDC(platform::WindowSystem::instance()) {
-    const platform::Size screen = m_pScreenDC.screen().size();
+CWindowAnima::CWindowAnima()
+    : m_windows(platform::WindowSystem::instance()), m_pScreenDC(m_windows.screen()) {
+    const platform::Size screen = m_pScreenDC.size();
     m_rcScreen = Rect::fromSize({}, screen);
     m_pBackDC = Bitmap(screen);
 }
@@ -38,7 +39,7 @@ void CWindowAnima::CaptureWindow(platform::Window& window) {
 }
 
 bool CWindowAnima::LoadWindowImage() {
-    m_pImageDC = m_pScreenDC.resources().bitmap(kChooserPicture);
+    m_pImageDC = m_windows.resources().bitmap(kChooserPicture);
     if (!m_pImageDC)
         return false;
     m_nWidth = m_pImageDC->width();
@@ -48,14 +49,13 @@ bool CWindowAnima::LoadWindowImage() {
 }
 
 void CWindowAnima::SaveBackground() {
-    platform::Screen& screen = m_pScreenDC.screen();
-    platform::Canvas(m_pBackDC).blit(m_rcScreen, screen.picture(), m_rcScreen.topLeft());
+    platform::Canvas(m_pBackDC).blit(m_rcScreen, m_pScreenDC.picture(), m_rcScreen.topLeft());
     if (!(m_nFlags & kKeepWindowForSnapshot) && m_pWnd) {
         m_pWnd->hide();
         pause(kHidePauseMs);
     }
     // Composed again without the window: what lies behind it.
-    platform::Canvas(m_pBackDC).blit(m_rcWindow, screen.picture(), m_rcWindow.topLeft());
+    platform::Canvas(m_pBackDC).blit(m_rcWindow, m_pScreenDC.picture(), m_rcWindow.topLeft());
 }
 
 void CWindowAnima::BurstHide() {
@@ -128,17 +128,17 @@ void CWindowAnima::ShowWithBlinds() {
 void CWindowAnima::drawImage(const Rect& onScreen, Point fromPicture) {
     if (!m_pImageDC)
         return;
-    m_pScreenDC.screen().canvas().blit(onScreen, *m_pImageDC, fromPicture);
+    m_pScreenDC.canvas().blit(onScreen, *m_pImageDC, fromPicture);
 }
 
 void CWindowAnima::restoreBackground(const Rect& onScreen) {
-    m_pScreenDC.screen().canvas().blit(onScreen, m_pBackDC, onScreen.topLeft());
+    m_pScreenDC.canvas().blit(onScreen, m_pBackDC, onScreen.topLeft());
 }
 
 void CWindowAnima::present(const Rect& changed) {
-    m_pScreenDC.screen().present(changed);
+    m_pScreenDC.present(changed);
 }
 
 void CWindowAnima::pause(int ms) {
-    m_pScreenDC.sleep(ms);
+    m_windows.sleep(ms);
 }

@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace platform {
+class Screen;
 class WindowSystem;
-}
+} // namespace platform
 
 // Animates a window's picture straight on the screen picture: a snapshot of the screen is
 // taken, the window is hidden or kept back, and pieces of its picture are drawn over the
@@ -65,5 +66,7 @@ private:
     void present(const platform::Rect& changed);
     void pause(int ms);
 
-    platform::WindowSystem& m_pScreenDC;
+    platform::WindowSystem& m_windows;
+    // The screen picture the animation draws on and presents.
+    platform::Screen& m_pScreenDC;
 };
