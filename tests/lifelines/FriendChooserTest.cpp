@@ -60,7 +60,7 @@ TEST(Chooser, EscapeShowsItAgainSilentlyUntilAFriendIsChosen) {
         do {
             result = chooser.doModal();
             results.push_back(result);
-        } while (result != kIdOk);
+        } while (result == kIdCancel);
     }),
               "");
     EXPECT_EQ(results, (std::vector<int>{kIdCancel, kIdCancel, kIdOk}));
