@@ -5,6 +5,9 @@ namespace res {
 std::vector<platform::DialogTemplate> dialogTemplates() {
     return {
         mainWindowTemplate(),
+        audienceWindowTemplate(),
+        friendChooserTemplate(),
+        callingScreenTemplate(),
     };
 }
 

@@ -11,6 +11,9 @@ namespace res {
 std::vector<platform::DialogTemplate> dialogTemplates();
 
 // The templates, one function each.
-platform::DialogTemplate mainWindowTemplate(); // 102
+platform::DialogTemplate mainWindowTemplate();     // 102
+platform::DialogTemplate audienceWindowTemplate(); // 200
+platform::DialogTemplate friendChooserTemplate();  // 225
+platform::DialogTemplate callingScreenTemplate();  // 227
 
 } // namespace res
