@@ -101,6 +101,18 @@ bool CTarvelonDlg::onCommand(int id, int code) {
     case 1024:
         OnSound();
         return true;
+    case 1005:
+        OnChangeQuestion();
+        return true;
+    case 1006:
+        OnAskAudience();
+        return true;
+    case 1007:
+        OnPhoneFriend();
+        return true;
+    case 1008:
+        OnFiftyFifty();
+        return true;
     case platform::kIdOk:
         // Enter on the board: the game has no default button, and Enter must not end it.
         return true;
