@@ -5,6 +5,7 @@ namespace res {
 std::vector<platform::DialogTemplate> dialogTemplates() {
     return {
         mainWindowTemplate(),
+        aboutTemplate(),
     };
 }
 

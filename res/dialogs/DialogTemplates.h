@@ -12,5 +12,6 @@ std::vector<platform::DialogTemplate> dialogTemplates();
 
 // The templates, one function each.
 platform::DialogTemplate mainWindowTemplate(); // 102
+platform::DialogTemplate aboutTemplate();      // 100
 
 } // namespace res
