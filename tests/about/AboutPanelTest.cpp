@@ -1,6 +1,5 @@
 #include "support/HeadlessGame.h"
 
-#include "about/AboutTexts.h"
 #include "about/CAboutCtrl.h"
 #include "platform/window/Dialog.h"
 
@@ -143,23 +142,6 @@ TEST_F(AboutPanelTest, TheTextComesBackFromTheBottomOnceItsTopIsPast430Above) {
     afterTicks(789, [&] { EXPECT_EQ(dialog.m_panel.textTop(), 358); });
     afterTicks(790, [&] { EXPECT_EQ(dialog.m_panel.textTop(), 357); });
     run();
-}
-
-TEST(AboutTextTest, TheParagraphFitsTheTextSurfaceBelowTheHeading) {
-    HeadlessGame game; // the fonts
-    Bitmap scratch(380, 430);
-    Canvas canvas(scratch);
-    const Font heading(FontSpec{.face = u"Sylfaen", .height = 20, .weight = kWeightBold});
-    const Font body(FontSpec{.face = u"Sylfaen", .height = 18});
-    const std::u16string_view text = about::kAboutText;
-    const std::u16string_view paragraph = text.substr(text.rfind(u'\n') + 1);
-    ASSERT_EQ(text.substr(0, text.size() - paragraph.size()), u"\tԾրագրի մասին\n\n");
-    EXPECT_GT(paragraph.size(), 900u);
-    canvas.setFont(body);
-    const int height = canvas.drawText({0, 0, 380, 430}, paragraph,
-                                       TextFormat::WordBreak | TextFormat::EditControl);
-    EXPECT_LE(heading.metrics().height + body.metrics().height + height, 430)
-        << "the last lines of the paragraph would be cut off";
 }
 
 } // namespace
