@@ -172,7 +172,13 @@ TEST_F(AboutBoxTest, ARepaintShowsOnlyTheTitleBeforeTheCreditsAndBothAfter) {
         EXPECT_GT(wipedInk, 500);
         snapshot("about-box");
     });
+    // The portrait is a button that does nothing beyond its pushed look.
+    scenario.click(screen({80, 80})).advance(100).then([&] {
+        EXPECT_TRUE(isOpen());
+        EXPECT_TRUE(opener.opened.empty());
+    });
     run();
+    EXPECT_TRUE(playedNumbers().empty());
 }
 
 TEST_F(AboutBoxTest, EveryOpeningStartsFromTheBeginning) {
