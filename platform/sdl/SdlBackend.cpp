@@ -272,6 +272,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The picture is drawn in software: the software renderer spares the GL start-up.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Without this SDL backs the window surface with a GL renderer (llvmpipe under Xvfb), which
+    // makes every present many times dearer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The click that brings the window forward is a click on the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The close box asks the game (which asks the player); only the system quits at once.

@@ -8,6 +8,7 @@ std::vector<platform::DialogTemplate> dialogTemplates() {
         audienceWindowTemplate(),
         friendChooserTemplate(),
         callingScreenTemplate(),
+        aboutTemplate(),
     };
 }
 

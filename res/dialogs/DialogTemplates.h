@@ -15,5 +15,6 @@ platform::DialogTemplate mainWindowTemplate();     // 102
 platform::DialogTemplate audienceWindowTemplate(); // 200
 platform::DialogTemplate friendChooserTemplate();  // 225
 platform::DialogTemplate callingScreenTemplate();  // 227
+platform::DialogTemplate aboutTemplate();          // 100
 
 } // namespace res
