@@ -1,6 +1,8 @@
 #include "app/CTarvelonDlg.h"
 
+#include "about/CAboutDlg.h"
 #include "core/BoardLayout.h"
+#include "platform/shell/HelpPage.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
@@ -95,6 +97,9 @@ bool CTarvelonDlg::onCommand(int id, int code) {
     case 1002:
         OnBestResults();
         return true;
+    case 1003:
+        OnAbout();
+        return true;
     case 1004:
         OnStop();
         return true;
@@ -131,6 +136,13 @@ void CTarvelonDlg::OnBestResults() {
     if (!ui::g_bIntroDone)
         return;
     showBestResults(core::BestResultsMode::Browsing);
+}
+
+void CTarvelonDlg::OnAbout() {
+    if (!ui::g_bIntroDone)
+        return;
+    CAboutDlg about(m_linkOpener, platform::helpPageAddress());
+    about.doModal();
 }
 
 void CTarvelonDlg::OnStop() {

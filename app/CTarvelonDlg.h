@@ -10,6 +10,7 @@
 #include "platform/Store.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Font.h"
+#include "platform/shell/XdgLinkOpener.h"
 #include "ui/CBDialog.h"
 #include "ui/CxSkinButton.h"
 
@@ -52,6 +53,7 @@ public:
     void OnBestResults();
     void OnStop();
     void OnSound();
+    void OnAbout();
     void OnFiftyFifty();
     void OnChangeQuestion();
     void OnAskAudience();
@@ -103,6 +105,7 @@ private:
     platform::Store& m_store;
     core::Game m_game;
     std::array<CxSkinButton, 24> m_buttons;
+    platform::XdgLinkOpener m_linkOpener;
     CZang m_zang;
     CCall m_call;
     platform::Font m_largeFont;
