@@ -4,7 +4,8 @@ namespace res {
 
 std::vector<platform::DialogTemplate> dialogTemplates() {
     return {
-        mainWindowTemplate(),
+        mainWindowTemplate(),      nameDialogTemplate(),  earnedSumTemplate(),
+        newGameQuestionTemplate(), bestResultsTemplate(), areYouSureTemplate(),
     };
 }
 
