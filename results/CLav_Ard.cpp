@@ -17,8 +17,10 @@ constexpr int kFirstRowY = 80;
 constexpr int kRowPitch = 28;
 constexpr int kNameX = 100;
 constexpr int kSumX = 360;
-// The divider the picture draws between the two columns: a name never reaches over it.
+// The divider the picture draws between the two columns, and the table's frame: no text
+// reaches over them.
 constexpr int kNameRight = 350;
+constexpr int kSumRight = 462;
 
 constexpr platform::Colour kLatestColour = platform::rgb(0, 255, 0);
 constexpr platform::Colour kEntryColour = platform::rgb(233, 148, 74);
@@ -64,7 +66,6 @@ void CLav_Ard::onPaint(Canvas& canvas) {
     canvas.setBackground(platform::Background::Transparent);
     // Read at every repaint: the entry the store names now.
     const int latest = LatestEntry(CRegistryValue(m_store, kLatestEntryPath).m_text);
-    const int right = clientRect().right;
     for (int n = 1; n <= core::kResultRows; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const int y = kFirstRowY + kRowPitch * (n - 1);
@@ -72,7 +73,7 @@ void CLav_Ard::onPaint(Canvas& canvas) {
         // Each text keeps to its own cell, however long or odd the stored text is.
         canvas.setClip(Rect{kNameX, y, kNameRight, y + kRowPitch});
         canvas.textOut({kNameX, y}, m_names[i]);
-        canvas.setClip(Rect{kSumX, y, right, y + kRowPitch});
+        canvas.setClip(Rect{kSumX, y, kSumRight, y + kRowPitch});
         canvas.textOut({kSumX, y}, m_sums[i]);
     }
     canvas.clearClip();
