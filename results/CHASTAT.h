@@ -10,9 +10,10 @@ class CHASTAT : public CBDialog {
 public:
     CHASTAT();
 
-    CxSkinButton m_btnYes;
-    CxSkinButton m_btnNo;
-
 protected:
     void doDataExchange() override;
+
+public:
+    CxSkinButton m_btnYes;
+    CxSkinButton m_btnNo;
 };

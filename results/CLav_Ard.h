@@ -25,15 +25,6 @@ public:
     // The entry that the stored latest-entry text names: 1..10 for exactly "1".."10", else 0.
     static int LatestEntry(std::u16string_view stored);
 
-    CxSkinButton m_btnClose;
-    CxSkinButton m_btnClear;
-    CHASTAT m_confirm;
-    platform::Font m_fontTable;
-    std::array<std::u16string, core::kResultRows> m_names;
-    std::array<std::u16string, core::kResultRows> m_sums;
-    bool m_highlightLatest = false;
-    bool m_bSoundOn = true;
-
 protected:
     void doDataExchange() override;
     bool onInitDialog() override;
@@ -43,5 +34,16 @@ protected:
 private:
     void OnClearTable();
 
+public:
+    CxSkinButton m_btnClose;
+    CxSkinButton m_btnClear;
+    CHASTAT m_confirm;
+    platform::Font m_fontTable;
+    std::array<std::u16string, core::kResultRows> m_names;
+    std::array<std::u16string, core::kResultRows> m_sums;
+    bool m_highlightLatest = false;
+    bool m_bSoundOn = true;
+
+private:
     platform::Store& m_store;
 };

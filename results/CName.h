@@ -24,6 +24,16 @@ public:
 
     explicit CName(platform::Store& store);
 
+protected:
+    void doDataExchange() override;
+    bool onInitDialog() override;
+    void onPaint(platform::Canvas& canvas) override;
+    bool onCommand(int id, int code) override;
+
+private:
+    void OnConfirm();
+
+public:
     platform::Font m_fontPrompt;
     platform::Font m_fontHint;
     platform::Colour m_brushBackground = platform::rgb(0, 124, 195);
@@ -34,14 +44,6 @@ public:
     // The window's copy of the sound switch, kept with the other windows' copies.
     bool m_bSoundOn = true;
 
-protected:
-    void doDataExchange() override;
-    bool onInitDialog() override;
-    void onPaint(platform::Canvas& canvas) override;
-    bool onCommand(int id, int code) override;
-
 private:
-    void OnConfirm();
-
     platform::Store& m_store;
 };

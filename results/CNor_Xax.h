@@ -11,12 +11,13 @@ class CNor_Xax : public CBDialog {
 public:
     CNor_Xax();
 
+protected:
+    void doDataExchange() override;
+    bool onInitDialog() override;
+
+public:
     CxSkinButton m_btnYes;
     CxSkinButton m_btnNo;
     // The window's copy of the sound switch, kept with the other windows' copies.
     bool m_bSoundOn = true;
-
-protected:
-    void doDataExchange() override;
-    bool onInitDialog() override;
 };

@@ -30,6 +30,15 @@ public:
     // The whole window's opacity, in percent.
     void SetOpacity(int percent);
 
+protected:
+    void onCreate() override;
+    bool onInitDialog() override;
+    void onTimer(int id) override;
+    void onPaint(platform::Canvas& canvas) override;
+    void onLButtonDown(platform::Point client) override;
+    void onDestroy() override;
+
+public:
     platform::Font m_fontText;
     int m_alphaPercent = 0;
     // Where the running fade stops: 99 while fading in, 0 while fading out.
@@ -38,12 +47,4 @@ public:
     core::SumIndex m_sumIndex = 0;
     int m_mode = kModeWrongAnswer;
     bool m_bSoundOn = true;
-
-protected:
-    void onCreate() override;
-    bool onInitDialog() override;
-    void onTimer(int id) override;
-    void onPaint(platform::Canvas& canvas) override;
-    void onLButtonDown(platform::Point client) override;
-    void onDestroy() override;
 };
