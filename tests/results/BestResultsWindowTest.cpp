@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -293,7 +294,9 @@ TEST(BestResultsWindow, HandWrittenEntriesStayInTheirCells) {
                 EXPECT_GT(ResultWindowsGame::countColour(client, nameCell(n), colour), 0) << n;
                 EXPECT_GT(ResultWindowsGame::countColour(client, sumCell(n), colour), 0) << n;
             }
-            game.snapshot(std::string("best-results-odd-") + std::to_string(&c - cases));
+            std::string slug = c.name;
+            std::replace(slug.begin(), slug.end(), ' ', '-');
+            game.snapshot("best-results-" + slug);
         });
         game.scenario.press(Key::Escape);
         ASSERT_EQ(game.run([&] { window.doModal(); }), "");
