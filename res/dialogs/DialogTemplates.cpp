@@ -9,6 +9,8 @@ std::vector<platform::DialogTemplate> dialogTemplates() {
         friendChooserTemplate(),
         callingScreenTemplate(),
         aboutTemplate(),
+        mainWindowTemplate(),      nameDialogTemplate(),  earnedSumTemplate(),
+        newGameQuestionTemplate(), bestResultsTemplate(), areYouSureTemplate(),
     };
 }
 
