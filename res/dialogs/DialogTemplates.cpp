@@ -4,13 +4,10 @@ namespace res {
 
 std::vector<platform::DialogTemplate> dialogTemplates() {
     return {
-        mainWindowTemplate(),
-        audienceWindowTemplate(),
-        friendChooserTemplate(),
-        callingScreenTemplate(),
+        mainWindowTemplate(),      nameDialogTemplate(),    earnedSumTemplate(),
+        newGameQuestionTemplate(), bestResultsTemplate(),   areYouSureTemplate(),
+        audienceWindowTemplate(),  friendChooserTemplate(), callingScreenTemplate(),
         aboutTemplate(),
-        mainWindowTemplate(),      nameDialogTemplate(),  earnedSumTemplate(),
-        newGameQuestionTemplate(), bestResultsTemplate(), areYouSureTemplate(),
     };
 }
 
