@@ -1,6 +1,8 @@
 #include "app/CTarvelonDlg.h"
 
+#include "about/CAboutDlg.h"
 #include "core/BoardLayout.h"
+#include "platform/shell/HelpPage.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
@@ -95,11 +97,26 @@ bool CTarvelonDlg::onCommand(int id, int code) {
     case 1002:
         OnBestResults();
         return true;
+    case 1003:
+        OnAbout();
+        return true;
     case 1004:
         OnStop();
         return true;
     case 1024:
         OnSound();
+        return true;
+    case 1005:
+        OnChangeQuestion();
+        return true;
+    case 1006:
+        OnAskAudience();
+        return true;
+    case 1007:
+        OnPhoneFriend();
+        return true;
+    case 1008:
+        OnFiftyFifty();
         return true;
     case platform::kIdOk:
         // Enter on the board: the game has no default button, and Enter must not end it.
@@ -119,6 +136,13 @@ void CTarvelonDlg::OnBestResults() {
     if (!ui::g_bIntroDone)
         return;
     showBestResults(core::BestResultsMode::Browsing);
+}
+
+void CTarvelonDlg::OnAbout() {
+    if (!ui::g_bIntroDone)
+        return;
+    CAboutDlg about(m_linkOpener, platform::helpPageAddress());
+    about.doModal();
 }
 
 void CTarvelonDlg::OnStop() {

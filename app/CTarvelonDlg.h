@@ -5,9 +5,12 @@
 #include "core/GameScreen.h"
 #include "core/QuestionBank.h"
 #include "core/ResultsTable.h"
+#include "lifelines/CCall.h"
+#include "lifelines/CZang.h"
 #include "platform/Store.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Font.h"
+#include "platform/shell/XdgLinkOpener.h"
 #include "ui/CBDialog.h"
 #include "ui/CxSkinButton.h"
 
@@ -50,6 +53,11 @@ public:
     void OnBestResults();
     void OnStop();
     void OnSound();
+    void OnAbout();
+    void OnFiftyFifty();
+    void OnChangeQuestion();
+    void OnAskAudience();
+    void OnPhoneFriend();
 
     static constexpr int kTimerIntro = 0;
     static constexpr int kTimerReveal = 1;
@@ -97,6 +105,9 @@ private:
     platform::Store& m_store;
     core::Game m_game;
     std::array<CxSkinButton, 24> m_buttons;
+    platform::XdgLinkOpener m_linkOpener;
+    CZang m_zang;
+    CCall m_call;
     platform::Font m_largeFont;
     platform::Font m_smallFont;
     std::shared_ptr<const platform::Cursor> m_handCursor;

@@ -26,4 +26,7 @@ void CTarvelonDlg::recordResult(core::SumIndex index) {
 
 void CTarvelonDlg::showBestResults(core::BestResultsMode) {}
 
-void CTarvelonDlg::setSoundCopies(bool) {}
+void CTarvelonDlg::setSoundCopies(bool on) {
+    m_zang.m_bSoundOn = on;
+    m_call.m_bSoundOn = on;
+}

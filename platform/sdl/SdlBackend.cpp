@@ -125,10 +125,16 @@ struct SdlBackend::Impl {
     Uint32 wakeEvent = 0;
     Size size;
     std::deque<SDL_Event> waited;
+    // The letterbox needs painting once after the window changed; the software renderer keeps
+    // what it drew, and every frame covers the picture's own area.
+    bool clearPending = true;
 
     void present() {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
+        if (clearPending) {
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer.get());
+            clearPending = false;
+        }
         if (texture)
             SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
@@ -145,6 +151,7 @@ struct SdlBackend::Impl {
         const bool fits = width >= size.width && height >= size.height;
         SDL_RenderSetIntegerScale(renderer.get(), fits ? SDL_TRUE : SDL_FALSE);
         SDL_RenderSetLogicalSize(renderer.get(), size.width, size.height);
+        clearPending = true;
     }
 
     static bool isFullscreenToggle(const SDL_Keysym& key) {
@@ -226,6 +233,7 @@ struct SdlBackend::Impl {
                 present();
                 return std::nullopt;
             case SDL_WINDOWEVENT_EXPOSED:
+                clearPending = true;
                 present();
                 return std::nullopt;
             default:
@@ -270,8 +278,11 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
         return nullptr;
     auto impl = std::make_unique<Impl>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The picture is drawn in software: the software renderer spares the GL start-up.
+    // The picture is drawn in software: the software renderer spares the GL start-up, and
+    // the window surface it draws into must not be backed by GL either (which would load
+    // the GL driver anyway and make every frame ten times dearer).
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The click that brings the window forward is a click on the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The close box asks the game (which asks the player); only the system quits at once.

@@ -5,14 +5,19 @@
 #include "app/CTarvelonDlg.h"
 #include "core/BoardLayout.h"
 #include "platform/draw/Colour.h"
+#include "ui/SoundCues.h"
 
 #include <gtest/gtest.h>
 
-// The game window on the headless game, with the game's own bank; the animations are off so
-// that a test sees the windows themselves.
+// The game window on the headless game, with the game's own bank, from the start of the
+// program (the intro plays first); the animations are off so that a test sees the windows
+// themselves.
 class GameWindowTest : public testing::Test {
 protected:
-    GameWindowTest() { window.m_bAnimations = false; }
+    GameWindowTest() {
+        window.m_bAnimations = false;
+        ui::g_bIntroDone = false;
+    }
 
     static constexpr platform::Colour kNearWhite = platform::rgb(240, 240, 240);
     static constexpr platform::Colour kOrange = platform::rgb(233, 148, 74);
@@ -37,6 +42,19 @@ protected:
     }
     // Any box but the correct one.
     int wrongBox() { return state().m_correctAnswer == 1 ? 2 : 1; }
+
+    // New game, the player's name, and the pause until the first question waits.
+    platform::Scenario& startGame() {
+        return game.scenario.when("the intro has played", [] { return ui::g_bIntroDone.load(); })
+            .click(buttonCentre(core::kNewGameButton))
+            .when("the first question waits", [this] { return state().m_questionActive; });
+    }
+    // A click on the correct box, and the time until the next question waits.
+    platform::Scenario& answerRight() {
+        return game.scenario.clickAt([this] { return boxCentre(state().m_correctAnswer); })
+            .when("the next question waits", [this] { return state().m_questionActive; });
+    }
+    std::int64_t now() const { return game.backend.clock().monotonicMs(); }
 
     HeadlessGame game;
     CTarvelonDlg window{game.store, core::gameBank(), game.backend.clock()};

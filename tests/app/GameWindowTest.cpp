@@ -7,7 +7,6 @@ namespace {
 using platform::Point;
 
 TEST_F(GameWindowTest, TheIntroGatesNewGameAndBestResultsButNotSound) {
-    ui::g_bIntroDone = false;
     bool newGameRefused = false;
     bool introDoneAt7s = true;
     game.scenario.advance(1000)
