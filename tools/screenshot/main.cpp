@@ -1,10 +1,12 @@
 // screenshot: plays the start of a game on the headless backend and writes what the player
 // sees, for the desktop's software centres.
 //
-//   screenshot OUTDIR    writes OUTDIR/board.png: the board with the first question
+//   screenshot OUTDIR    writes OUTDIR/board.png, the board with the first question, and
+//                        OUTDIR/audience.png, the audience's chart over it
 #include "app/CTarvelonDlg.h"
 #include "core/BoardLayout.h"
 #include "core/QuestionBank.h"
+#include "lifelines/CDahlit.h"
 #include "platform/Store.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/draw/Png.h"
@@ -74,22 +76,35 @@ int main(int argc, char** argv) {
     CTarvelonDlg window(store, core::gameBank(), backend.clock());
     window.m_bAnimations = false;
 
-    const core::BoardButton& newGame = core::kNewGameButton;
-    bool written = false;
+    const auto centreOf = [&](const core::BoardButton& button) {
+        return [&window, &button] {
+            return window.clientToScreen({button.at.x + core::kTopButtonWidth / 2,
+                                          button.at.y + core::kTopButtonHeight / 2});
+        };
+    };
+    int written = 0;
+    const auto shoot = [&](const char* name) {
+        return [&windows, &out, &written, name] {
+            written += platform::writePng(windows.screen().picture(), out / name) ? 1 : 0;
+        };
+    };
     // The ladder intro has run its course before New game; then the first question waits.
     scenario.advance(8000)
-        .clickAt([&] {
-            return window.clientToScreen({newGame.at.x + core::kTopButtonWidth / 2,
-                                          newGame.at.y + core::kTopButtonHeight / 2});
-        })
+        .clickAt(centreOf(core::kNewGameButton))
         .when("a question waits", [&] { return window.state().m_questionActive; })
         .advance(500)
-        .then([&] {
-            written = platform::writePng(windows.screen().picture(), out / "board.png");
-            window.endDialog(platform::kIdCancel);
-        });
-    if (!scenario.run([&] { window.doModal(); }) || !written) {
-        std::cerr << "screenshot: the board with a question could not be written\n";
+        .then(shoot("board.png"))
+        .clickAt(centreOf(core::kAudienceButton))
+        .whenDialogOpen(CDahlit::kTemplate)
+        .advance(500)
+        .then(shoot("audience.png"))
+        .press(platform::Key::Escape)
+        .whenDialogClosed(CDahlit::kTemplate)
+        .then([&] { window.endDialog(platform::kIdCancel); });
+    if (!scenario.run([&] { window.doModal(); }) || written != 2) {
+        std::cerr << "screenshot: the pictures could not be written\n";
+        for (const std::string& failure : scenario.failures())
+            std::cerr << "  " << failure << '\n';
         return 1;
     }
     return 0;
