@@ -35,6 +35,12 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
+# A sanitizer build keeps its settings (leak suppressions) through the cleared environment.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+done
+
 # Every file under a folder with its size, time and mode, to compare before and after.
 snapshot() { find "$1" -printf '%P %s %T@ %m %u\n' | sort; }
 
@@ -51,8 +57,8 @@ play() {
     mkdir -p "$work/$name/cwd"
     chmod 777 "$work/$name/cwd"
     (cd "$work/$name/cwd" &&
-        exec "${who[@]}" env -i DISPLAY="$display" SDL_AUDIODRIVER=dummy "$@" "$game") \
-        2>"$work/$name.err" &
+        exec "${who[@]}" env -i DISPLAY="$display" SDL_AUDIODRIVER=dummy "${sanitizers[@]}" \
+            "$@" "$game") 2>"$work/$name.err" &
     local pid=$! id=
     class=
     status=
