@@ -1,11 +1,16 @@
 #include "support/HeadlessGame.h"
 
 #include "core/BoardLayout.h"
+#include "platform/window/Cursor.h"
 #include "platform/window/Dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,26 @@ TEST(GameResources, TheHandCursorAndTheIconComeWithTheirPictures) {
     EXPECT_EQ(icon->size, (platform::Size{64, 64}));
     EXPECT_TRUE(resources.bitmap(129));
     EXPECT_FALSE(resources.bitmap(1)) << "a number the game has no picture for loads nothing";
+}
+
+// The desktop shows the program with the picture its window carries.
+TEST(GameResources, TheDesktopIconIsTheWindowIcon) {
+    std::ifstream file(TARVELON_DESKTOP_ICON_64, std::ios::binary);
+    const std::vector<unsigned char> data{std::istreambuf_iterator<char>(file), {}};
+    const std::optional<platform::AlphaPicture> desktop = platform::decodeAlphaPng(data);
+    const std::optional<platform::AlphaPicture> window = res::gameResources().icon(res::kIcon);
+    ASSERT_TRUE(desktop) << TARVELON_DESKTOP_ICON_64;
+    ASSERT_TRUE(window);
+    ASSERT_EQ(desktop->size, window->size);
+    int different = 0;
+    for (std::size_t i = 0; i < window->pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int a = static_cast<int>((desktop->pixels[i] >> shift) & 0xFF);
+            const int b = static_cast<int>((window->pixels[i] >> shift) & 0xFF);
+            different += std::abs(a - b) > 1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
 }
 
 // The main window's template puts every button where the board picture was drawn for it.
