@@ -50,8 +50,8 @@ void applySkin(CxSkinButton& button, const Skin& skin) {
 CTarvelonDlg::CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank,
                            const core::Clock& clock)
     : CBDialog(102), m_store(store), m_game(bank, clock, *this),
-      m_largeFont(gameFont(core::kLargeFontHeight)), m_smallFont(gameFont(core::kSmallFontHeight)) {
-}
+      m_largeFont(gameFont(core::kLargeFontHeight)), m_smallFont(gameFont(core::kSmallFontHeight)),
+      m_dlgName(store), m_dlgResults(store) {}
 
 CTarvelonDlg::~CTarvelonDlg() = default;
 
@@ -118,6 +118,8 @@ bool CTarvelonDlg::onCommand(int id, int code) {
     case 1008:
         OnFiftyFifty();
         return true;
+    case platform::kIdCancel:
+        return OnCancelCommand();
     case platform::kIdOk:
         // Enter on the board: the game has no default button, and Enter must not end it.
         return true;

@@ -11,6 +11,12 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Font.h"
 #include "platform/shell/XdgLinkOpener.h"
+#include "results/CHASTAT.h"
+#include "results/CLav_Ard.h"
+#include "results/CName.h"
+#include "results/CNor_Xax.h"
+#include "results/CVastakats_gumar.h"
+#include "ui/AnimEffect.h"
 #include "ui/CBDialog.h"
 #include "ui/CxSkinButton.h"
 
@@ -46,7 +52,7 @@ public:
     void IntroLadderStep(int step);
 
     // The window animations around the secondary windows; on unless a test switches them off.
-    bool m_bAnimations = true;
+    AnimEffect m_effect;
 
     // The buttons' commands.
     void OnNewGame();
@@ -54,6 +60,7 @@ public:
     void OnStop();
     void OnSound();
     void OnAbout();
+    bool OnCancelCommand();
     void OnFiftyFifty();
     void OnChangeQuestion();
     void OnAskAudience();
@@ -101,11 +108,18 @@ private:
     void markAnswer(int box, platform::Colour colour, const std::array<std::u16string, 4>& texts);
     void drawBoard();
     void setSoundCopies(bool on);
+    platform::Rect newGameQuestionRect() const;
+    platform::Rect nameDialogRect() const;
 
     platform::Store& m_store;
     core::Game m_game;
     std::array<CxSkinButton, 24> m_buttons;
     platform::XdgLinkOpener m_linkOpener;
+    CName m_dlgName;
+    CVastakats_gumar m_dlgSum;
+    CNor_Xax m_dlgNewGame;
+    CLav_Ard m_dlgResults;
+    CHASTAT m_dlgExit;
     CZang m_zang;
     CCall m_call;
     platform::Font m_largeFont;

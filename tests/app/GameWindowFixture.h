@@ -15,7 +15,7 @@
 class GameWindowTest : public testing::Test {
 protected:
     GameWindowTest() {
-        window.m_bAnimations = false;
+        window.m_effect.SetEnabled(false);
         ui::g_bIntroDone = false;
     }
 
@@ -47,6 +47,9 @@ protected:
     platform::Scenario& startGame() {
         return game.scenario.when("the intro has played", [] { return ui::g_bIntroDone.load(); })
             .click(buttonCentre(core::kNewGameButton))
+            .whenDialogOpen(182)
+            .type(kPlayer)
+            .press(platform::Key::Enter)
             .when("the first question waits", [this] { return state().m_questionActive; });
     }
     // A click on the correct box, and the time until the next question waits.
@@ -54,6 +57,7 @@ protected:
         return game.scenario.clickAt([this] { return boxCentre(state().m_correctAnswer); })
             .when("the next question waits", [this] { return state().m_questionActive; });
     }
+    static constexpr std::u16string_view kPlayer = u"Արամ";
     std::int64_t now() const { return game.backend.clock().monotonicMs(); }
 
     HeadlessGame game;

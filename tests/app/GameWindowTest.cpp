@@ -12,7 +12,10 @@ TEST_F(GameWindowTest, TheIntroGatesNewGameAndBestResultsButNotSound) {
     game.scenario.advance(1000)
         .click(buttonCentre(core::kNewGameButton))
         .click(buttonCentre(core::kResultsButton))
-        .then([&] { newGameRefused = !state().m_questionActive; })
+        .then([&] {
+            newGameRefused = game.windows.openDialog(182) == nullptr && !state().m_questionActive;
+            EXPECT_EQ(game.windows.openDialog(208), nullptr) << "best results refused";
+        })
         .click(buttonCentre(core::kSoundButton))
         .then([&] { EXPECT_FALSE(ui::g_bSoundOn); })
         .advance(6000)
@@ -20,6 +23,9 @@ TEST_F(GameWindowTest, TheIntroGatesNewGameAndBestResultsButNotSound) {
         .when("the intro has played", [] { return ui::g_bIntroDone.load(); })
         .click(buttonCentre(core::kSoundButton))
         .click(buttonCentre(core::kNewGameButton))
+        .whenDialogOpen(182)
+        .type(kPlayer)
+        .press(platform::Key::Enter)
         .advance(1500)
         .then([&] {
             EXPECT_TRUE(ui::g_bSoundOn);

@@ -54,11 +54,14 @@ TEST_P(QuestionBandTest, TheQuestionStartsAtTheTopOfItsBand) {
     HeadlessGame game;
     OneQuestionBank bank(length);
     CTarvelonDlg window(game.store, bank.bank(), game.backend.clock());
-    window.m_bAnimations = false;
+    window.m_effect.SetEnabled(false);
     Ink ink;
     game.scenario.advance(7000)
         .click(
             window.clientToScreen({core::kNewGameButton.at.x + 30, core::kNewGameButton.at.y + 22}))
+        .whenDialogOpen(182)
+        .type(u"Ani")
+        .press(platform::Key::Enter)
         .when("the question waits", [&] { return window.state().m_questionActive; })
         .then([&] {
             ASSERT_EQ(window.state().m_questionText.size(), length);
