@@ -47,6 +47,8 @@ private:
     std::filesystem::path m_path;
 };
 
+constexpr int kNameDialog = 182;
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     ui::VirtualCueExecutor executor(backend.scheduler());
     ui::SoundSystem sounds(g_embeddedSounds, player, executor, windows);
     CTarvelonDlg window(store, core::gameBank(), backend.clock());
-    window.m_bAnimations = false;
+    window.m_effect.SetEnabled(false);
 
     const auto centreOf = [&](const core::BoardButton& button) {
         return [&window, &button] {
@@ -88,9 +90,13 @@ int main(int argc, char** argv) {
             written += platform::writePng(windows.screen().picture(), out / name) ? 1 : 0;
         };
     };
-    // The ladder intro has run its course before New game; then the first question waits.
+    // The ladder intro has run its course before New game; the player gives a name, and then
+    // the first question waits.
     scenario.advance(8000)
         .clickAt(centreOf(core::kNewGameButton))
+        .whenDialogOpen(kNameDialog)
+        .type(u"Անի")
+        .press(platform::Key::Enter)
         .when("a question waits", [&] { return window.state().m_questionActive; })
         .advance(500)
         .then(shoot("board.png"))
