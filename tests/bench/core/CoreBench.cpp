@@ -4,9 +4,7 @@
 #include "core/AudienceVotes.h"
 #include "core/FriendReply.h"
 #include "core/Game.h"
-#include "results/CRegistryValue.h"
 #include "results/RecordResult.h"
-#include "results/StorePaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,15 +71,13 @@ BENCHMARK(friendsReply);
 void recordResultOnAFullTable(benchmark::State& state) {
     TempFolder temp;
     platform::Store store(temp.path());
-    CRegistryValue player(store, kPlayerNamePath);
-    player.m_text = u"Արամ Խաչատրյան";
-    player.Write();
+    constexpr std::u16string_view kPlayer = u"Արամ Խաչատրյան";
     core::ResultsTable copies;
     for (int i = 0; i < 10; ++i)
-        RecordResult(store, 8, copies);
+        RecordResult(store, 8, kPlayer, copies);
     int sum = 8;
     for (auto _ : state) {
-        RecordResult(store, sum, copies);
+        RecordResult(store, sum, kPlayer, copies);
         sum = sum == 15 ? 8 : sum + 1;
     }
 }
