@@ -168,8 +168,10 @@ void removeStaleTemporaries(int folder) {
 bool replaceFile(int folder, const std::string& contents,
                  const std::function<void()>& beforeReplace) {
     const std::string temporary = std::string(kTemporaryPrefix) + std::to_string(::getpid());
-    FileDescriptor fd(::openat(folder, temporary.c_str(),
-                               O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // A fresh file: whatever an earlier process of the same number left there is not reused.
+    ::unlinkat(folder, temporary.c_str(), 0);
+    FileDescriptor fd(
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!fd.valid())
         return false;
     const bool written = writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0 && fd.close();
