@@ -229,6 +229,18 @@ std::optional<std::u16string> Store::read(std::u16string_view keyPath,
     }
 }
 
+bool Store::isUsable() const {
+    try {
+        std::error_code error;
+        if (std::filesystem::create_directories(m_folder, error))
+            std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
+        return !error && std::filesystem::is_directory(m_folder, error) &&
+               ::access(m_folder.c_str(), W_OK | X_OK) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool Store::update(const std::function<void(StoreValues&)>& change) {
     try {
         return lockedUpdate(change);
