@@ -1,0 +1,8 @@
+#include "ClearResults.h"
+
+#include "ResultsInStore.h"
+
+bool ClearResults(platform::Store& store) {
+    return store.update(
+        [](platform::StoreValues& values) { setStoredResults(values, core::ResultsTable{}); });
+}
