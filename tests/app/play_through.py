@@ -24,6 +24,7 @@ BOX_BLUE = (0, 124, 195)
 ANSWER_RECTS = [(74, 490, 317, 523), (462, 490, 705, 523), (75, 538, 320, 570), (462, 538, 705, 570)]
 SEEDS = [(75, 492), (462, 492), (75, 540), (462, 538)]
 NEW_GAME, STOP, FIFTY = (41, 33), (329, 33), (714, 33)
+MARKER_2 = (759 + 8, 359 + 8)  # the ladder marker of level 2, hidden until it is reached
 PLAYER = "Արամ"
 
 
@@ -130,6 +131,7 @@ def wait_for(what, condition, screen, limit=20.0):
         if condition():
             return
         time.sleep(0.1)
+    screen.save(os.path.join(screen.out, "failure.png"))
     fail("timed out waiting for " + what)
 
 
@@ -148,6 +150,7 @@ def main():
             fail("no game window")
         time.sleep(8)  # the opening sound; New game waits for it
         screen = Screen(display, found[0])
+        screen.out = out
         print(f"window at {screen.origin}, scale {screen.scale}", flush=True)
         screen.click(NEW_GAME)
         time.sleep(1.5)
@@ -155,6 +158,7 @@ def main():
         screen.save(os.path.join(out, "1-name.png"))
         screen.key("Return")
         wait_for("the first question", lambda: screen.has_text(0) or screen.has_text(1), screen)
+        marker_ground = screen.pixel(MARKER_2)
         screen.save(os.path.join(out, "2-question.png"))
 
         for attempt in range(12):
@@ -165,10 +169,13 @@ def main():
                           (ANSWER_RECTS[chosen][1] + ANSWER_RECTS[chosen][3]) // 2))
             wait_for("the chosen box in orange", lambda: screen.pixel(SEEDS[chosen]) == ORANGE,
                      screen, 2.5)
-            screen.save(os.path.join(out, "3-chosen.png"))
-            wait_for("the reveal", lambda: GREEN in [screen.pixel(s) for s in SEEDS], screen, 6)
-            screen.save(os.path.join(out, "4-revealed.png"))
-            if screen.pixel(SEEDS[chosen]) == GREEN:
+            screen.save(os.path.join(out, f"3-chosen-{attempt + 1}.png"))
+            # A right answer shows green for a second and then the next level's marker; a wrong
+            # one shows green beside the orange box for almost four seconds.
+            wait_for("the reveal", lambda: GREEN in [screen.pixel(s) for s in SEEDS]
+                     or screen.pixel(MARKER_2) != marker_ground, screen, 8)
+            screen.save(os.path.join(out, f"4-revealed-{attempt + 1}.png"))
+            if screen.pixel(SEEDS[chosen]) != ORANGE:
                 break
             print(f"attempt {attempt + 1}: wrong answer, next game", flush=True)
             time.sleep(4.5)  # the wrong-answer pause, then the earned sum
