@@ -4,6 +4,8 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Region.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -41,13 +43,27 @@ public:
 private:
     friend class WindowSystem;
     void setWindows(const std::vector<Window*>* topLevels) { m_topLevels = topLevels; }
-    // Composes the dirty area and returns its bounds.
+    // Where composing writes: the pixel at topLeft, and the distance between rows.
+    struct Target {
+        std::uint32_t* pixels;
+        int pitch;
+        Point topLeft;
+        std::uint32_t* at(int x, int y) const {
+            return pixels + static_cast<std::ptrdiff_t>(y - topLeft.y) * pitch + (x - topLeft.x);
+        }
+    };
+
+    // Brings the picture up to date and returns the bounds of the dirty area it composed.
     Rect compose();
+    void composeInto(const Region& area, const Target& target) const;
 
     Backend& m_backend;
     const std::vector<Window*>* m_topLevels = nullptr;
     Bitmap m_picture;
     Region m_dirty;
+    // On the display already, composed straight into the backend's frame; the picture
+    // catches up when someone looks at it or draws on it.
+    Region m_stale;
     long m_frames = 0;
 };
 
