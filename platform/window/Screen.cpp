@@ -30,10 +30,11 @@ void blendRow(std::uint32_t* destination, const std::uint32_t* source, int count
 Screen::Screen(Backend& backend) : m_backend(backend) {}
 
 void Screen::resize(Size size) {
-    if (size == m_picture.size())
+    if (size == m_size)
         return;
-    m_picture = Bitmap(size, kColourDesktop);
-    m_dirty = Region(m_picture.rect());
+    m_size = size;
+    m_picture = Bitmap();
+    m_dirty = Region(rect());
     m_stale = Region();
 }
 
@@ -49,13 +50,13 @@ Canvas Screen::canvas() {
 
 void Screen::present() {
     compose();
-    m_backend.present(m_picture, m_picture.rect());
+    m_backend.present(m_picture, rect());
     ++m_frames;
 }
 
 void Screen::present(const Rect& changed) {
     const Rect composed = compose();
-    const Rect area = changed.intersected(m_picture.rect());
+    const Rect area = changed.intersected(rect());
     // What composing changed must reach the display too.
     Region shown(area);
     shown.unite(composed);
@@ -70,7 +71,7 @@ void Screen::markDirty(const Rect& rect) {
 }
 
 void Screen::markDirty(const Region& region) {
-    m_dirty.unite(region.intersected(m_picture.rect()));
+    m_dirty.unite(region.intersected(rect()));
 }
 
 void Screen::composeAndPresent() {
@@ -93,6 +94,10 @@ void Screen::composeAndPresent() {
 }
 
 Rect Screen::compose() {
+    if (m_picture.size() != m_size) {
+        m_picture = Bitmap(m_size);
+        m_stale = Region(rect());
+    }
     if (m_dirty.isEmpty() && m_stale.isEmpty())
         return {};
     const Rect bounds = m_dirty.isEmpty() ? Rect{} : m_dirty.bounds();

@@ -21,7 +21,7 @@ class Screen {
 public:
     explicit Screen(Backend& backend);
 
-    Size size() const { return m_picture.size(); }
+    Size size() const { return m_size; }
     void resize(Size size);
     // The picture, composed up to date.
     const Bitmap& picture();
@@ -57,8 +57,12 @@ private:
     Rect compose();
     void composeInto(const Region& area, const Target& target) const;
 
+    Rect rect() const { return Rect::fromSize({}, m_size); }
+
     Backend& m_backend;
     const std::vector<Window*>* m_topLevels = nullptr;
+    Size m_size;
+    // Made when first needed: where frames are composed in place it may never be.
     Bitmap m_picture;
     Region m_dirty;
     // On the display already, composed straight into the backend's frame; the picture
