@@ -115,6 +115,21 @@ void HeadlessBackend::present(const Bitmap& screen, const Rect& changed) {
     ++m_presentCount;
 }
 
+std::optional<Backend::FrameAccess> HeadlessBackend::openFrame(const Rect& area) {
+    if (m_openFrame || area.isEmpty() || area.intersected(m_presented.rect()) != area)
+        return std::nullopt;
+    m_openFrame = area;
+    return FrameAccess{m_presented.row(area.top).data() + area.left, m_presented.width()};
+}
+
+void HeadlessBackend::presentOpenFrame() {
+    if (!m_openFrame)
+        return;
+    m_lastChanged = *m_openFrame;
+    m_openFrame.reset();
+    ++m_presentCount;
+}
+
 void HeadlessBackend::fail(std::string what) {
     m_failures.push_back(std::move(what));
 }

@@ -65,6 +65,9 @@ public:
     void sleep(int ms) override { m_scheduler.advance(ms); }
     void setScreenSize(Size size) override;
     void present(const Bitmap& screen, const Rect& changed) override;
+    // The presented picture is the frame, as the SDL backend's texture is.
+    std::optional<FrameAccess> openFrame(const Rect& area) override;
+    void presentOpenFrame() override;
     void setTitle(std::u16string_view title) override { m_title = title; }
     void setIcon(const AlphaPicture& icon) override { m_icon = icon; }
     void setCursor(const Cursor* cursor) override { m_cursor = cursor; }
@@ -94,6 +97,7 @@ private:
     Bitmap m_presented;
     long m_presentCount = 0;
     Rect m_lastChanged;
+    std::optional<Rect> m_openFrame;
     const Cursor* m_cursor = nullptr;
     bool m_textInput = false;
     std::u16string m_title;

@@ -109,7 +109,10 @@ class Screen:
         # Each letter gets a key of its own in the server's keyboard map first, so the game
         # has seen the new map before the first press arrives.
         keysyms = ["U%04X" % ord(c) for c in text]
-        mapping = [f"keycode {200 + i} = {k}" for i, k in enumerate(dict.fromkeys(keysyms))]
+        table = subprocess.run(["xmodmap", "-pke"], env=self.env, check=True, text=True,
+                               capture_output=True, timeout=30).stdout
+        free = [line.split()[1] for line in table.splitlines() if line.rstrip().endswith("=")]
+        mapping = [f"keycode {code} = {k}" for code, k in zip(free, dict.fromkeys(keysyms))]
         subprocess.run(["xmodmap", *sum((["-e", m] for m in mapping), [])], env=self.env,
                        check=True, timeout=30)
         time.sleep(1)

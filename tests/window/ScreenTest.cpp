@@ -124,6 +124,34 @@ TEST_F(ScreenTest, DrawingOnTheScreenStaysUntilTheWindowsThereChange) {
     EXPECT_EQ(screenAt({50, 10}), kWhite);
 }
 
+// Frames are composed straight into the frame on display; the picture catches up before an
+// effect draws on it, so what the effect presents is the picture the windows make.
+TEST_F(ScreenTest, AnEffectOverAFrameComposedInPlaceSeesTheWindowsAsShown) {
+    Plain popup(rgb(255, 0, 0));
+    popup.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
+    popup.setAlpha(128);
+    windows.paintAll();
+    const Bitmap shown = backend.presented();
+    EXPECT_EQ(shown.pixel({30, 30}), rgb(255, 127, 127));
+    const auto line = [&] {
+        Canvas canvas = windows.screen().canvas();
+        canvas.setLineMode(LineMode::Invert);
+        canvas.moveTo({0, 30});
+        canvas.lineTo({100, 30});
+        windows.screen().present(Rect{0, 30, 100, 31});
+    };
+    line();
+    EXPECT_EQ(backend.presented().pixel({30, 30}), rgb(0, 128, 128));
+    EXPECT_EQ(backend.presented().pixel({10, 30}), kBlack);
+    line();
+    EXPECT_EQ(backend.presented(), shown);
+    popup.setAlpha(std::nullopt);
+    desktop.invalidate();
+    windows.paintAll();
+    EXPECT_EQ(backend.presented().pixel({30, 30}), rgb(255, 0, 0));
+    EXPECT_EQ(backend.presented(), windows.screen().picture());
+}
+
 TEST_F(ScreenTest, PostsFromAnotherThreadAllArriveAndPostsToNoWindowAreDropped) {
     std::thread poster([&] {
         for (int i = 0; i < 1000; ++i) {
