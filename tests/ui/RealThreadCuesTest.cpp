@@ -5,7 +5,7 @@
 #include "res/sounds/Recordings.h"
 
 #include "platform/EmbeddedFiles.h"
-#include "platform/audio/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
 #include "ui/ThreadCueExecutor.h"

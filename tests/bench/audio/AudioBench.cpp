@@ -9,7 +9,7 @@
 #include "platform/Message.h"
 #include "platform/VirtualScheduler.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
-#include "platform/audio/WavDecoder.h"
+#include "platform/sdl/WavDecoder.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
 #include "ui/ThreadCueExecutor.h"
