@@ -2,10 +2,12 @@
 // with a fading popup over it, and one button's worth of change; presenting through SDL when
 // an X server can be started.
 
+#include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -94,6 +96,7 @@ BENCHMARK(BM_SdlComposeAndPresentFullFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     g_haveDisplay = server.has_value();
     if (server) {
