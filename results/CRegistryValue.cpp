@@ -1,4 +1,4 @@
-#include "CRegistryValue.h"
+#include "results/CRegistryValue.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "RecordResult.h"
+#include "results/RecordResult.h"
 
-#include "CRegistryValue.h"
-#include "StorePaths.h"
+#include "results/CRegistryValue.h"
+#include "results/StorePaths.h"
 
 #include <string>
 #include <vector>
