@@ -36,7 +36,6 @@ public:
 
     explicit HeadlessBackend(std::int64_t calendarStart = 1'700'000'000);
 
-    core::VirtualClock& virtualClock() { return m_clock; }
     // Runs what plays alongside the windows in virtual time: the sound cues and the headless
     // audio player.
     VirtualScheduler& scheduler() { return m_scheduler; }

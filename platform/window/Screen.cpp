@@ -49,7 +49,6 @@ Canvas Screen::canvas() {
 void Screen::present() {
     compose();
     m_backend.present(m_picture, m_picture.rect());
-    ++m_frames;
 }
 
 void Screen::present(const Rect& changed) {
@@ -61,7 +60,6 @@ void Screen::present(const Rect& changed) {
     if (shown.isEmpty())
         return;
     m_backend.present(m_picture, shown.bounds());
-    ++m_frames;
 }
 
 void Screen::markDirty(const Rect& rect) {
@@ -77,7 +75,6 @@ void Screen::composeAndPresent() {
         return;
     const Rect changed = compose();
     m_backend.present(m_picture, changed);
-    ++m_frames;
 }
 
 Rect Screen::compose() {
