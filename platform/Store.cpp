@@ -142,6 +142,14 @@ bool Store::write(std::span<const StoreValue> changes) {
     return replaceFile(formatStore(values));
 }
 
+bool Store::isUsable() const {
+    std::error_code error;
+    if (std::filesystem::create_directories(m_folder, error))
+        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
+    return !error && std::filesystem::is_directory(m_folder, error) &&
+           ::access(m_folder.c_str(), W_OK | X_OK) == 0;
+}
+
 bool Store::moveAside() const {
     // Keep every damaged file: the first free name wins.
     const std::string stamp = std::to_string(std::time(nullptr));

@@ -40,6 +40,8 @@ public:
                std::u16string_view text);
 
     const std::filesystem::path& file() const { return m_file; }
+    // Whether values can be kept: the folder exists or can be made, and can be written to.
+    bool isUsable() const;
 
     // For tests: runs after the new contents are flushed and before they replace the file.
     void setBeforeReplaceHook(std::function<void()> hook) { m_beforeReplace = std::move(hook); }

@@ -83,6 +83,11 @@ void Canvas::setClip(const Region& clip) {
     updateEffectiveClip();
 }
 
+void Canvas::clearClip() {
+    m_state.clip.reset();
+    updateEffectiveClip();
+}
+
 void Canvas::save() {
     m_saved.push_back(m_state);
 }

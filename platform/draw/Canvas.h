@@ -60,6 +60,7 @@ public:
     // The clip is given in logical coordinates; drawing is limited to clip and limit.
     void setClip(const Rect& clip);
     void setClip(const Region& clip);
+    void clearClip();
     // Pushes the whole state (font, brush, pen, colours, modes, clip, current position);
     // restore() pops it. An unmatched restore() is a programming error: debug builds stop on
     // it, others ignore it. Saver pairs the two for a scope.

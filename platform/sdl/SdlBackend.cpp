@@ -125,10 +125,16 @@ struct SdlBackend::Impl {
     Uint32 wakeEvent = 0;
     Size size;
     std::deque<SDL_Event> waited;
+    // The letterbox needs painting once after the window changed; the software renderer keeps
+    // what it drew, and every frame covers the picture's own area.
+    bool clearPending = true;
 
     void present() {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
+        if (clearPending) {
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer.get());
+            clearPending = false;
+        }
         if (texture)
             SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
         SDL_RenderPresent(renderer.get());
@@ -145,6 +151,34 @@ struct SdlBackend::Impl {
         const bool fits = width >= size.width && height >= size.height;
         SDL_RenderSetIntegerScale(renderer.get(), fits ? SDL_TRUE : SDL_FALSE);
         SDL_RenderSetLogicalSize(renderer.get(), size.width, size.height);
+        clearPending = true;
+    }
+
+    static bool isFullscreenToggle(const SDL_Keysym& key) {
+        return key.scancode == SDL_SCANCODE_F11 ||
+               ((key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) &&
+                (key.mod & KMOD_ALT));
+    }
+
+    // Desktop full screen: the picture stays crisp, letterboxed on the display.
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        updateScaling();
+        present();
+    }
+
+    // The largest whole multiple of the picture that the display's usable area holds, at
+    // least the picture itself.
+    Size initialWindowSize(Size picture) const {
+        SDL_Rect usable{};
+        const int display = std::max(0, SDL_GetWindowDisplayIndex(window.get()));
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || picture.width <= 0 ||
+            picture.height <= 0)
+            return picture;
+        const int scale =
+            std::max(1, std::min(usable.w / picture.width, usable.h / picture.height));
+        return {picture.width * scale, picture.height * scale};
     }
 
     bool insidePicture(int x, int y) const {
@@ -170,6 +204,11 @@ struct SdlBackend::Impl {
             return result;
         }
         case SDL_KEYDOWN:
+            if (isFullscreenToggle(event.key.keysym)) {
+                toggleFullscreen();
+                return std::nullopt;
+            }
+            [[fallthrough]];
         case SDL_KEYUP:
             return InputEvent::keyEvent(
                 event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
@@ -180,9 +219,13 @@ struct SdlBackend::Impl {
                 return std::nullopt;
             return InputEvent::typed(event.text.text);
         case SDL_QUIT:
-            return InputEvent::of(InputEvent::Kind::CloseWindow);
+            // Only the system asks to quit (a signal, the session ending): the close box comes
+            // as a window event.
+            return InputEvent::of(InputEvent::Kind::Shutdown);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                return InputEvent::of(InputEvent::Kind::CloseWindow);
             case SDL_WINDOWEVENT_LEAVE:
                 return InputEvent::of(InputEvent::Kind::MouseExit);
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -190,6 +233,7 @@ struct SdlBackend::Impl {
                 present();
                 return std::nullopt;
             case SDL_WINDOWEVENT_EXPOSED:
+                clearPending = true;
                 present();
                 return std::nullopt;
             default:
@@ -201,18 +245,57 @@ struct SdlBackend::Impl {
     }
 };
 
+namespace {
+
+// Without a desktop SDL falls back to drawing off screen, where nobody sees the game; unless
+// a driver was asked for by name, that is no display at all.
+bool desktopMissing(std::string& error) {
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr)
+        return false;
+#if defined(__unix__) && !defined(__APPLE__)
+    const auto unset = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value == nullptr || *value == '\0';
+    };
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return true;
+    }
+#endif
+    return false;
+}
+
+bool onlyOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") == nullptr && driver != nullptr &&
+           (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+} // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
+    if (desktopMissing(error))
+        return nullptr;
     auto impl = std::make_unique<Impl>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The picture is drawn in software: the software renderer spares the GL start-up.
+    // The picture is drawn in software: the software renderer spares the GL start-up, and
+    // the window surface it draws into must not be backed by GL either (which would load
+    // the GL driver anyway and make every frame ten times dearer).
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The click that brings the window forward is a click on the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The close box asks the game (which asks the player); only the system quits at once.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     impl->video.started = true;
+    if (onlyOffscreen()) {
+        error = "no desktop to open a window on";
+        return nullptr;
+    }
     impl->window.reset(
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 944, 604,
                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -303,9 +386,13 @@ void SdlBackend::setScreenSize(Size size) {
                                             SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
     SDL_SetWindowMinimumSize(m_impl->window.get(), std::max(1, size.width / 4),
                              std::max(1, size.height / 4));
-    SDL_SetWindowSize(m_impl->window.get(), size.width, size.height);
-    if (SDL_GetWindowFlags(m_impl->window.get()) & SDL_WINDOW_HIDDEN)
+    if (SDL_GetWindowFlags(m_impl->window.get()) & SDL_WINDOW_HIDDEN) {
+        const Size window = m_impl->initialWindowSize(size);
+        SDL_SetWindowSize(m_impl->window.get(), window.width, window.height);
         SDL_SetWindowPosition(m_impl->window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    } else {
+        SDL_SetWindowSize(m_impl->window.get(), size.width, size.height);
+    }
     m_impl->updateScaling();
     SDL_ShowWindow(m_impl->window.get());
 }

@@ -49,6 +49,7 @@ Canvas Screen::canvas() {
 void Screen::present() {
     compose();
     m_backend.present(m_picture, m_picture.rect());
+    ++m_frames;
 }
 
 void Screen::present(const Rect& changed) {
@@ -60,6 +61,7 @@ void Screen::present(const Rect& changed) {
     if (shown.isEmpty())
         return;
     m_backend.present(m_picture, shown.bounds());
+    ++m_frames;
 }
 
 void Screen::markDirty(const Rect& rect) {
@@ -75,6 +77,7 @@ void Screen::composeAndPresent() {
         return;
     const Rect changed = compose();
     m_backend.present(m_picture, changed);
+    ++m_frames;
 }
 
 Rect Screen::compose() {
@@ -83,32 +86,55 @@ Rect Screen::compose() {
     const Rect bounds = m_dirty.bounds();
     const Region dirty = std::move(m_dirty);
     m_dirty = Region();
-    for (const Rect& rect : dirty.rects()) {
+
+    // Top down, each window keeps only what no opaque window above it hides, so every pixel
+    // is written once where opaque windows cover it (a full frame is one copy, not a fill and
+    // a copy).
+    struct Layer {
+        const Window* window;
+        Region visible;
+        std::uint32_t alpha;
+    };
+    std::vector<Layer> layers;
+    Region covered;
+    if (m_topLevels) {
+        for (auto it = m_topLevels->rbegin(); it != m_topLevels->rend(); ++it) {
+            const Window* window = *it;
+            if (!window->isShownFlag())
+                continue;
+            const std::uint32_t alpha = window->alpha().value_or(255);
+            if (alpha == 0)
+                continue;
+            const Rect outer = window->rect();
+            Region area =
+                window->region()
+                    ? window->region()->translated(outer.left, outer.top).intersected(outer)
+                    : Region(outer);
+            area = area.intersected(dirty);
+            Region visible = covered.isEmpty() ? area : area.subtracted(covered);
+            if (alpha == 255)
+                covered.unite(area);
+            if (!visible.isEmpty())
+                layers.push_back({window, std::move(visible), alpha});
+        }
+    }
+
+    for (const Rect& rect : dirty.subtracted(covered).rects()) {
         for (int y = rect.top; y < rect.bottom; ++y)
             std::fill_n(m_picture.row(y).begin() + rect.left, rect.width(), kColourDesktop.pixel());
     }
-    if (!m_topLevels)
-        return bounds;
-    for (const Window* window : *m_topLevels) {
-        if (!window->isShownFlag())
-            continue;
-        const std::uint32_t alpha = window->alpha().value_or(255);
-        if (alpha == 0)
-            continue;
-        const Rect outer = window->rect();
-        Region area =
-            window->region() ? window->region()->translated(outer.left, outer.top) : Region(outer);
-        area = area.intersected(Region(outer)).intersected(dirty);
-        const Bitmap& surface = window->m_surface;
-        for (const Rect& rect : area.rects()) {
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const Rect outer = layer->window->rect();
+        const Bitmap& surface = layer->window->m_surface;
+        for (const Rect& rect : layer->visible.rects()) {
             for (int y = rect.top; y < rect.bottom; ++y) {
                 std::uint32_t* destination = m_picture.row(y).data() + rect.left;
                 const std::uint32_t* source =
                     surface.row(y - outer.top).data() + (rect.left - outer.left);
-                if (alpha == 255)
+                if (layer->alpha == 255)
                     std::copy_n(source, rect.width(), destination);
                 else
-                    blendRow(destination, source, rect.width(), alpha);
+                    blendRow(destination, source, rect.width(), layer->alpha);
             }
         }
     }

@@ -34,6 +34,8 @@ public:
     void markDirty(const Region& region);
     // Composes what changed and presents it.
     void composeAndPresent();
+    // How many frames were presented, for tests and benchmarks.
+    long framesPresented() const { return m_frames; }
 
 private:
     friend class WindowSystem;
@@ -45,6 +47,7 @@ private:
     const std::vector<Window*>* m_topLevels = nullptr;
     Bitmap m_picture;
     Region m_dirty;
+    long m_frames = 0;
 };
 
 } // namespace platform

@@ -4,7 +4,10 @@ namespace res {
 
 std::vector<platform::DialogTemplate> dialogTemplates() {
     return {
-        mainWindowTemplate(),
+        mainWindowTemplate(),      nameDialogTemplate(),    earnedSumTemplate(),
+        newGameQuestionTemplate(), bestResultsTemplate(),   areYouSureTemplate(),
+        audienceWindowTemplate(),  friendChooserTemplate(), callingScreenTemplate(),
+        aboutTemplate(),
     };
 }
 

@@ -1,9 +1,9 @@
 // Checks the embedded pictures against what the game's drawing and hit testing rely on.
 #include "res/art/Pictures.h"
 #include "core/BoardLayout.h"
+#include "core/Friends.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Png.h"
-#include "res/art/FriendNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -348,22 +348,16 @@ TEST(Windows, TextAreasStayCalmForTheTextDrawnOnThem) {
 }
 
 TEST(Windows, FriendRectanglesFrameTheSixPortraitsInGold) {
-    const std::array<Rect, 6> friends{{{10, 65, 107, 160},
-                                       {335, 64, 431, 159},
-                                       {10, 215, 105, 310},
-                                       {332, 213, 428, 308},
-                                       {10, 352, 107, 445},
-                                       {332, 352, 426, 445}}};
     const Bitmap& chooser = picture(224);
     const auto gold = [](Colour c) { return c.red > 120 && c.green > 60 && c.red > c.blue + 60; };
-    for (const Rect& r : friends) {
+    for (const core::BoardRect& r : core::kFriendRects) {
         const int midX = (r.left + r.right) / 2;
         const int midY = (r.top + r.bottom) / 2;
         for (const Point p : {Point{midX, r.top + 1}, Point{midX, r.bottom - 2},
                               Point{r.left + 1, midY}, Point{r.right - 2, midY}})
             EXPECT_TRUE(gold(chooser.pixel(p))) << p.x << "," << p.y;
     }
-    for (const std::u16string_view number : art::kFriendNumbers) {
+    for (const std::u16string_view number : core::FriendNumbers) {
         EXPECT_EQ(number.size(), 9u);
         EXPECT_TRUE(std::all_of(number.begin(), number.end(),
                                 [](char16_t c) { return c >= u'0' && c <= u'9'; }));

@@ -109,6 +109,7 @@ TEST(SdlSmokeTest, RealClicksReachASkinButtonAndTheDisplayShowsTheScreenPictureA
     SmokeDialog dialog;
     int mismatches = -1;
     int scaledMismatches = -1;
+    float initialScale = 0;
     float scale = 0;
     bool titled = false;
     const auto clickButton = [&] {
@@ -134,16 +135,18 @@ TEST(SdlSmokeTest, RealClicksReachASkinButtonAndTheDisplayShowsTheScreenPictureA
         clickButton,
         [&] {
             titled = display->hasWindowNamed("Tarvelon 1.1");
-            mismatches = countMismatches(1);
-            // Twice the picture and a margin: whole multiples, letterboxed.
-            display->resizeWindowNamed("Tarvelon 1.1", {2 * 944 + 100, 2 * 603 + 40});
+            // The window opens at the largest whole multiple the display holds.
+            initialScale = backend->pictureScale();
+            mismatches = countMismatches(static_cast<int>(initialScale));
+            // The picture once and a margin: letterboxed.
+            display->resizeWindowNamed("Tarvelon 1.1", {944 + 100, 603 + 40});
         },
         [&] {
             scale = backend->pictureScale();
             clickButton();
         },
         [&] {
-            scaledMismatches = countMismatches(2);
+            scaledMismatches = countMismatches(1);
             HeadlessWindows::writeSnapshot(display->grab({0, 0}, {2048, 1536}),
                                            "sdl-smoke-whole-display");
         },
@@ -152,9 +155,10 @@ TEST(SdlSmokeTest, RealClicksReachASkinButtonAndTheDisplayShowsTheScreenPictureA
 
     EXPECT_EQ(result, kIdOk) << "a click never arrived";
     EXPECT_EQ(dialog.commands, (std::vector<int>{1001, 1001}));
-    EXPECT_EQ(mismatches, 0) << "the display differs from the screen picture";
-    EXPECT_EQ(scale, 2.0f);
-    EXPECT_EQ(scaledMismatches, 0) << "the doubled display differs from the screen picture";
+    EXPECT_EQ(initialScale, 2.0f) << "a 2048 x 1536 display holds the picture twice";
+    EXPECT_EQ(mismatches, 0) << "the doubled display differs from the screen picture";
+    EXPECT_EQ(scale, 1.0f);
+    EXPECT_EQ(scaledMismatches, 0) << "the display differs from the screen picture";
     EXPECT_TRUE(titled) << "the desktop window takes the dialog's caption as its title";
 }
 

@@ -5,8 +5,8 @@
 #include "Portrait.h"
 #include "Studio.h"
 
+#include "core/Friends.h"
 #include "platform/Utf.h"
-#include "res/art/FriendNumbers.h"
 
 #include <cmath>
 #include <numbers>
@@ -145,9 +145,7 @@ const std::array<Friend, 6>& friends() {
 }
 
 std::string numberOf(int friendNumber) {
-    return friendNumber <= 2
-               ? platform::utf16ToUtf8(art::kFriendNumbers[std::size_t(friendNumber - 1)])
-               : std::string("XXXXXXXXX");
+    return platform::utf16ToUtf8(core::friendNumber(friendNumber));
 }
 
 constexpr double kPortraitRadius = 10;

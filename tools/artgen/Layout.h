@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BoardLayout.h"
+#include "core/Friends.h"
 
 #include <array>
 
@@ -31,11 +32,6 @@ inline constexpr int kMainButtonWidth = core::kTopButtonWidth;
 inline constexpr int kMainButtonHeight = core::kTopButtonHeight;
 
 // The friend chooser: where each friend's portrait is, friends 1 to 6.
-inline constexpr std::array<Box, 6> kFriendRects{{{10, 65, 107, 160},
-                                                  {335, 64, 431, 159},
-                                                  {10, 215, 105, 310},
-                                                  {332, 213, 428, 308},
-                                                  {10, 352, 107, 445},
-                                                  {332, 352, 426, 445}}};
+using core::kFriendRects;
 
 } // namespace artgen

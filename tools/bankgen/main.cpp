@@ -1,9 +1,11 @@
 // bankgen: checks the question pool files and turns them into the compiled-in bank.
 //
-//   bankgen --check FILE...                      check pool files, report problems by line
+//   bankgen --check FILE...                      check pool files and their house style,
+//                                                report problems by line
 //   bankgen --generate OUT.cpp pool-a.tsv ... pool-f.tsv
 #include "BankSource.h"
 #include "PoolFile.h"
+#include "StyleRules.h"
 
 #include <fstream>
 #include <iostream>
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
     std::vector<bankgen::Problem> problems;
     if (mode == "--check" && argc >= 3) {
         const auto pools = readPools(argc - 2, argv + 2, problems);
+        for (const auto& pool : pools)
+            bankgen::checkStyle(pool, problems);
         if (!report(problems))
             return 1;
         std::size_t entries = 0;

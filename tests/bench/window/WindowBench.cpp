@@ -1,7 +1,11 @@
 // Composing and presenting frames of the screen picture: the whole game window, the same
 // with a fading popup over it, and one button's worth of change; presenting through SDL when
-// an X server can be started.
+// an X server can be started, beside a bare SDL program presenting the same size of picture
+// in the same X server. Compare the two SDL figures of one run, best with
+//     window_bench --benchmark_filter=Sdl --benchmark_repetitions=5
+//                  --benchmark_enable_random_interleaving=true
 
+#include "BareSdlWindow.h"
 #include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
@@ -92,6 +96,25 @@ void BM_SdlComposeAndPresentFullFrame(benchmark::State& state) {
     composeFullFrame(state, *backend, std::nullopt);
 }
 BENCHMARK(BM_SdlComposeAndPresentFullFrame)->Unit(benchmark::kMicrosecond);
+
+// The baseline: a bare SDL program showing one whole picture again and again.
+void BM_BareSdlPresentFullFrame(benchmark::State& state) {
+    if (!g_haveDisplay) {
+        state.SkipWithError("no X server could be started");
+        return;
+    }
+    std::string error;
+    std::unique_ptr<BareSdlWindow> window = BareSdlWindow::open(error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    const Bitmap picture(BareSdlWindow::kWidth, BareSdlWindow::kHeight, rgb(0, 124, 195));
+    for (auto _ : state)
+        window->present(picture.row(0).data());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareSdlPresentFullFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

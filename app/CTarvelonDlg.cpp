@@ -1,0 +1,255 @@
+#include "app/CTarvelonDlg.h"
+
+#include "about/CAboutDlg.h"
+#include "core/BoardLayout.h"
+#include "platform/shell/HelpPage.h"
+#include "platform/window/Messages.h"
+#include "platform/window/WindowSystem.h"
+#include "res/GameResources.h"
+#include "results/RecordResult.h"
+#include "ui/SoundCues.h"
+
+using platform::Point;
+
+namespace {
+
+constexpr int kBoard = 129;
+
+struct Skin {
+    int id;
+    std::uint16_t normal, down, over, disabled, mask;
+};
+
+// In the order the window gives the buttons their pictures; the ladder markers follow.
+constexpr std::array<Skin, 9> kTopSkins{{
+    {1001, 149, 169, 0, 0, 156},
+    {1002, 152, 170, 0, 0, 155},
+    {1003, 168, 154, 0, 0, 158},
+    {1004, 153, 171, 0, 0, 159},
+    {1024, 250, 252, 0, 0, 251},
+    {1005, 150, 150, 177, 167, 160},
+    {1006, 145, 145, 179, 164, 161},
+    {1007, 147, 147, 178, 165, 162},
+    {1008, 142, 142, 176, 166, 163},
+}};
+constexpr Skin kMarkerSkin{0, 180, 180, 0, 182, 181};
+constexpr Skin kSoundOffSkin{1024, 253, 254, 0, 0, 251};
+
+constexpr std::array<int, 4> kLifelinesInEnablingOrder{1005, 1006, 1008, 1007};
+
+platform::Font gameFont(int height) {
+    return platform::Font(platform::FontSpec{u"Sylfaen", height, 0, platform::kWeightBold});
+}
+
+void applySkin(CxSkinButton& button, const Skin& skin) {
+    button.SetSkinBitmaps(skin.normal, skin.down, skin.over, skin.disabled, skin.mask);
+}
+
+} // namespace
+
+CTarvelonDlg::CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank,
+                           const core::Clock& clock)
+    : CBDialog(102), m_store(store), m_game(bank, clock, *this),
+      m_largeFont(gameFont(core::kLargeFontHeight)), m_smallFont(gameFont(core::kSmallFontHeight)),
+      m_dlgName(store), m_dlgResults(store) {}
+
+CTarvelonDlg::~CTarvelonDlg() = default;
+
+void CTarvelonDlg::doDataExchange() {
+    for (int id = 1001; id <= 1024; ++id)
+        bindControl(id, button(id));
+}
+
+bool CTarvelonDlg::onInitDialog() {
+    CBDialog::onInitDialog();
+    if (std::optional<platform::AlphaPicture> icon = system().resources().icon(res::kIcon))
+        setIcon(*icon);
+    if (std::optional<platform::Cursor> hand = system().resources().cursor(res::kHandCursor))
+        m_handCursor = std::make_shared<const platform::Cursor>(*hand);
+    startCue(ui::CUE_INTRO);
+    m_nBackgroundMode = kBackgroundTile;
+    LoadBackground(kBoard);
+    for (const Skin& skin : kTopSkins)
+        applySkin(button(skin.id), skin);
+    for (int level = 1; level <= 15; ++level)
+        applySkin(marker(level), kMarkerSkin);
+    ResetLadder(false);
+    setTimer(kTimerIntro, 225);
+    return true;
+}
+
+void CTarvelonDlg::onDestroy() {
+    CBDialog::onDestroy();
+    // Asked to end by the system, the program leaves at once.
+    if (!system().isShuttingDown())
+        ui::PlayClosingSound();
+}
+
+void CTarvelonDlg::startCue(int cue) {
+    ui::StartSoundCue(handle(), ui::MainCueProc, cue);
+}
+
+bool CTarvelonDlg::onCommand(int id, int code) {
+    switch (id) {
+    case 1001:
+        OnNewGame();
+        return true;
+    case 1002:
+        OnBestResults();
+        return true;
+    case 1003:
+        OnAbout();
+        return true;
+    case 1004:
+        OnStop();
+        return true;
+    case 1024:
+        OnSound();
+        return true;
+    case 1005:
+        OnChangeQuestion();
+        return true;
+    case 1006:
+        OnAskAudience();
+        return true;
+    case 1007:
+        OnPhoneFriend();
+        return true;
+    case 1008:
+        OnFiftyFifty();
+        return true;
+    case platform::kIdCancel:
+        return OnCancelCommand();
+    case platform::kIdOk:
+        // Enter on the board: the game has no default button, and Enter must not end it.
+        return true;
+    default:
+        return CBDialog::onCommand(id, code);
+    }
+}
+
+void CTarvelonDlg::OnNewGame() {
+    if (!ui::g_bIntroDone)
+        return;
+    m_game.newGame();
+}
+
+void CTarvelonDlg::OnBestResults() {
+    if (!ui::g_bIntroDone)
+        return;
+    showBestResults(core::BestResultsMode::Browsing);
+}
+
+void CTarvelonDlg::OnAbout() {
+    if (!ui::g_bIntroDone)
+        return;
+    CAboutDlg about(m_linkOpener, platform::helpPageAddress());
+    about.doModal();
+}
+
+void CTarvelonDlg::OnStop() {
+    if (!state().m_questionActive)
+        return;
+    m_game.stop();
+}
+
+void CTarvelonDlg::OnSound() {
+    if (ui::g_bSoundOn) {
+        applySkin(button(1024), kSoundOffSkin);
+        setSoundCopies(false);
+        ui::g_bSoundOn = false;
+    } else {
+        applySkin(button(1024), kTopSkins[4]);
+        ui::g_bSoundOn = true;
+        startCue(ui::CUE_CLICK);
+        setSoundCopies(true);
+    }
+}
+
+void CTarvelonDlg::onLButtonDown(Point client) {
+    core::GameState& s = state();
+    if (!s.m_questionActive)
+        return;
+    for (int box = 1; box <= 4; ++box) {
+        if (!core::kAnswerRects[static_cast<std::size_t>(box - 1)].contains(client.x, client.y))
+            continue;
+        if (!m_game.chooseAnswer(box))
+            continue;
+        DrawSelectedAnswer(s.m_answerText);
+        startCue(ui::CUE_FINAL_ANSWER);
+        setTimer(kTimerReveal, 2700);
+        return;
+    }
+}
+
+void CTarvelonDlg::onMouseMove(Point client) {
+    const core::GameState& s = state();
+    if (!s.m_questionActive || !m_handCursor)
+        return;
+    for (int box = 1; box <= 4; ++box) {
+        if (s.answerVisible(box) &&
+            core::kAnswerRects[static_cast<std::size_t>(box - 1)].contains(client.x, client.y)) {
+            system().setCursor(m_handCursor);
+            return;
+        }
+    }
+}
+
+void CTarvelonDlg::onTimer(int id) {
+    core::GameState& s = state();
+    switch (id) {
+    case kTimerIntro:
+        IntroLadderStep(m_introStep);
+        break;
+    case kTimerReveal: {
+        killTimer(kTimerReveal);
+        const core::Reveal reveal = m_game.revealAnswer();
+        DrawRevealedAnswer(s.m_answerText);
+        if (reveal == core::Reveal::Right) {
+            const bool milestone = core::isMilestone(s.m_level);
+            startCue(milestone ? ui::CUE_MILESTONE : ui::CUE_CORRECT);
+            setTimer(kTimerNextLevel, milestone ? 3500 : 1000);
+        } else {
+            startCue(ui::CUE_WRONG);
+            setTimer(kTimerWrongEnding, 3700);
+        }
+        break;
+    }
+    case kTimerNextLevel:
+        killTimer(kTimerNextLevel);
+        m_game.nextLevel();
+        break;
+    case kTimerWrongEnding:
+        killTimer(kTimerWrongEnding);
+        if (m_game.wrongAnswerEnding()) {
+            startCue(ui::CUE_NEW_GAME);
+            setTimer(kTimerNewGameAfterWrong, 1000);
+        }
+        break;
+    case kTimerNewGameAfterWrong:
+        killTimer(kTimerNewGameAfterWrong);
+        m_game.startGameAfterWrongAnswer();
+        break;
+    case kTimerPause:
+        killTimer(kTimerPause);
+        m_pausing = false;
+        break;
+    default:
+        CBDialog::onTimer(id);
+        break;
+    }
+}
+
+void CTarvelonDlg::pauseRefusingInput(int ms) {
+    disable();
+    m_pausing = true;
+    setTimer(kTimerPause, ms);
+    system().runLoop([this] { return !m_pausing || !isCreated(); });
+    if (isCreated())
+        enable();
+}
+
+void CTarvelonDlg::enableLifelines() {
+    for (const int id : kLifelinesInEnablingOrder)
+        button(id).enable();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Game.h"
+#include "core/GameScreen.h"
+#include "core/QuestionBank.h"
+#include "core/ResultsTable.h"
+#include "lifelines/CCall.h"
+#include "lifelines/CZang.h"
+#include "platform/Store.h"
+#include "platform/draw/Canvas.h"
+#include "platform/draw/Font.h"
+#include "platform/shell/XdgLinkOpener.h"
+#include "results/CHASTAT.h"
+#include "results/CLav_Ard.h"
+#include "results/CName.h"
+#include "results/CNor_Xax.h"
+#include "results/CVastakats_gumar.h"
+#include "ui/AnimEffect.h"
+#include "ui/CBDialog.h"
+#include "ui/CxSkinButton.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The game window: the board picture with the question, the answers, the coloured answer
+// boxes and the ladder markers drawn on it, the 24 skin buttons, and the timed chain of every
+// answer. The rules live in core::Game; this window adds the drawing, sounds, pauses and the
+// secondary windows around them (it is the game's GameScreen).
+class CTarvelonDlg : public CBDialog, public core::GameScreen {
+public:
+    CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank, const core::Clock& clock);
+    ~CTarvelonDlg() override;
+
+    core::GameState& state() { return m_game.state(); }
+
+    // The board, drawn straight on the client area at the moment of each change.
+    void DrawQuestion(std::u16string_view text);
+    void DrawAnswers(const std::array<std::u16string, 4>& texts);
+    void DrawSelectedAnswer(const std::array<std::u16string, 4>& texts);
+    void DrawRevealedAnswer(const std::array<std::u16string, 4>& texts);
+    void ClearBoard();
+    void RefillAnswerBoxes();
+    // Draws the board as the state has it: empty after a game, the question and its answers
+    // while one waits.
+    void OnPaint();
+
+    // The ladder markers.
+    void MarkLadderLevel(int level);
+    void ResetLadder(bool disable);
+    void IntroLadderStep(int step);
+
+    // The window animations around the secondary windows; on unless a test switches them off.
+    AnimEffect m_effect;
+
+    // The buttons' commands.
+    void OnNewGame();
+    void OnBestResults();
+    void OnStop();
+    void OnSound();
+    void OnAbout();
+    bool OnCancelCommand();
+    void OnFiftyFifty();
+    void OnChangeQuestion();
+    void OnAskAudience();
+    void OnPhoneFriend();
+
+    static constexpr int kTimerIntro = 0;
+    static constexpr int kTimerReveal = 1;
+    static constexpr int kTimerNextLevel = 2;
+    static constexpr int kTimerWrongEnding = 3;
+    static constexpr int kTimerNewGameAfterWrong = 4;
+    static constexpr int kTimerPause = 5;
+
+protected:
+    void doDataExchange() override;
+    bool onInitDialog() override;
+    bool onCommand(int id, int code) override;
+    void onTimer(int id) override;
+    void onPaint(platform::Canvas& canvas) override;
+    void onLButtonDown(platform::Point client) override;
+    void onMouseMove(platform::Point client) override;
+    void onDestroy() override;
+
+    // What the rules ask of the window.
+    void markLadderLevel(int level) override { MarkLadderLevel(level); }
+    void resetLadder() override { ResetLadder(true); }
+    void enableLifelines() override;
+    void askPlayerName() override;
+    bool askNewGame() override;
+    void announceNewGame() override;
+    void showEarnedSum(core::EarnedSumMode mode, core::SumIndex index) override;
+    void recordResult(core::SumIndex index) override;
+    void showBestResults(core::BestResultsMode mode) override;
+    void redrawBoard() override;
+
+private:
+    CxSkinButton& button(int id) { return m_buttons[static_cast<std::size_t>(id - 1001)]; }
+    CxSkinButton& marker(int level) { return button(1008 + level); }
+    // Runs the loop for `ms` with the window refusing input; it keeps repainting meanwhile.
+    void pauseRefusingInput(int ms);
+    void startCue(int cue);
+    void paintSpaces(platform::Canvas& canvas, const platform::Rect& rect, std::size_t count,
+                     platform::TextFormat format);
+    void drawAnswerTexts(platform::Canvas& canvas, const std::array<std::u16string, 4>& texts);
+    void fillBox(platform::Canvas& canvas, int box, platform::Colour colour);
+    void markAnswer(int box, platform::Colour colour, const std::array<std::u16string, 4>& texts);
+    void drawBoard();
+    void setSoundCopies(bool on);
+    platform::Rect newGameQuestionRect() const;
+    platform::Rect nameDialogRect() const;
+
+    platform::Store& m_store;
+    core::Game m_game;
+    std::array<CxSkinButton, 24> m_buttons;
+    platform::XdgLinkOpener m_linkOpener;
+    CName m_dlgName;
+    CVastakats_gumar m_dlgSum;
+    CNor_Xax m_dlgNewGame;
+    CLav_Ard m_dlgResults;
+    CHASTAT m_dlgExit;
+    CZang m_zang;
+    CCall m_call;
+    platform::Font m_largeFont;
+    platform::Font m_smallFont;
+    std::shared_ptr<const platform::Cursor> m_handCursor;
+    int m_introStep = 1;
+    bool m_pausing = false;
+    // The best-results table as RecordResult last read and wrote it.
+    core::ResultsTable m_results;
+    // The name the player confirmed in the name dialog; results are recorded under it.
+    std::u16string m_playerName;
+};

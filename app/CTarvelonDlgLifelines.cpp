@@ -1,0 +1,58 @@
+// The four lifeline buttons. Each is used once a game: its button, disabled on use, is the
+// only record, and New game enables it again.
+#include "app/CTarvelonDlg.h"
+
+#include "lifelines/CDahlit.h"
+#include "ui/SoundCues.h"
+
+void CTarvelonDlg::OnFiftyFifty() {
+    if (state().m_questionActive) {
+        startCue(ui::CUE_FIFTY_FIFTY);
+        button(1008).disable();
+        m_game.fiftyFifty();
+    }
+    OnPaint();
+}
+
+void CTarvelonDlg::OnChangeQuestion() {
+    if (!state().m_questionActive)
+        return;
+    startCue(ui::CUE_NEW_GAME);
+    button(1005).disable();
+    pauseRefusingInput(1000);
+    m_game.ShowNextQuestion();
+}
+
+void CTarvelonDlg::OnAskAudience() {
+    const core::GameState& s = state();
+    if (!s.m_questionActive)
+        return;
+    button(1006).disable();
+    CDahlit audience;
+    audience.m_bSoundOn = ui::g_bSoundOn;
+    audience.m_graph.m_bSoundOn = ui::g_bSoundOn;
+    audience.m_graph.m_afterFiftyFifty = !s.m_fourAnswersInPlay;
+    audience.m_graph.m_keptWrong = s.m_keptWrongAnswer;
+    audience.m_graph.ComputeVotes(s.m_level, s.m_correctAnswer);
+    audience.doModal();
+}
+
+void CTarvelonDlg::OnPhoneFriend() {
+    const core::GameState& s = state();
+    if (!s.m_questionActive)
+        return;
+    button(1007).disable();
+    m_zang.m_playOpenSound = true;
+    // The player cannot back out of the call; only the program's end stops the asking.
+    int result = platform::kIdCancel;
+    while (result != platform::kIdOk && result != platform::kDialogFailed)
+        result = m_zang.doModal();
+    if (result != platform::kIdOk)
+        return;
+    m_call.m_friend = m_zang.m_choice;
+    m_call.m_level = s.m_level;
+    m_call.m_correctAnswer = s.m_correctAnswer;
+    m_call.m_fourAnswersInPlay = s.m_answerVisible[0] && s.m_answerVisible[1] &&
+                                 s.m_answerVisible[2] && s.m_answerVisible[3];
+    m_call.doModal();
+}

@@ -1,0 +1,90 @@
+// The game window's secondary windows: the name dialog, the earned sum, the best results and
+// the yes/no questions, each shown modally, the questions with the window animations around
+// them; and leaving the program.
+#include "app/CTarvelonDlg.h"
+
+#include "platform/window/Messages.h"
+#include "results/RecordResult.h"
+#include "ui/CWindowAnima.h"
+#include "ui/SoundCues.h"
+
+using platform::Rect;
+
+namespace {
+
+// The rectangles the animations open from and close into, centred on the game window.
+Rect deflated(const Rect& r, int dx, int dy) {
+    return {r.left + dx, r.top + dy, r.right - dx, r.bottom - dy};
+}
+
+} // namespace
+
+Rect CTarvelonDlg::newGameQuestionRect() const {
+    return deflated(screenRect(), 260, 235);
+}
+
+Rect CTarvelonDlg::nameDialogRect() const {
+    return deflated(screenRect(), 310, 220);
+}
+
+void CTarvelonDlg::askPlayerName() {
+    m_effect.Open(nameDialogRect());
+    int result = platform::kIdCancel;
+    while (result != platform::kIdOk && result != platform::kDialogFailed)
+        result = m_dlgName.doModal();
+    m_playerName = m_dlgName.m_strName;
+}
+
+bool CTarvelonDlg::askNewGame() {
+    m_effect.Open(newGameQuestionRect());
+    const bool yes = m_dlgNewGame.doModal() == platform::kIdOk;
+    m_effect.Close(newGameQuestionRect());
+    return yes;
+}
+
+void CTarvelonDlg::announceNewGame() {
+    m_effect.Close(nameDialogRect());
+    startCue(ui::CUE_NEW_GAME);
+    pauseRefusingInput(1000);
+}
+
+void CTarvelonDlg::showEarnedSum(core::EarnedSumMode mode, core::SumIndex index) {
+    m_dlgSum.m_sumIndex = index;
+    if (mode == core::EarnedSumMode::Stop)
+        m_dlgSum.m_mode = CVastakats_gumar::kModeStop;
+    m_dlgSum.doModal();
+}
+
+void CTarvelonDlg::recordResult(core::SumIndex index) {
+    RecordResult(m_store, index, m_results);
+}
+
+void CTarvelonDlg::showBestResults(core::BestResultsMode mode) {
+    m_dlgResults.m_highlightLatest = mode == core::BestResultsMode::AfterGame;
+    m_dlgResults.doModal();
+}
+
+void CTarvelonDlg::setSoundCopies(bool on) {
+    m_dlgName.m_bSoundOn = on;
+    m_dlgSum.m_bSoundOn = on;
+    m_dlgNewGame.m_bSoundOn = on;
+    m_dlgResults.m_bSoundOn = on;
+    m_zang.m_bSoundOn = on;
+    m_call.m_bSoundOn = on;
+}
+
+// Escape and the close box: asked first; yes bursts the window apart and ends the program
+// without recording the game; no leaves everything as it was.
+bool CTarvelonDlg::OnCancelCommand() {
+    startCue(ui::CUE_CLICK);
+    if (m_dlgExit.doModal() != platform::kIdOk) {
+        startCue(ui::CUE_QUIET_EXIT);
+        return true;
+    }
+    CWindowAnima burst;
+    burst.m_pWnd = this;
+    burst.CaptureWindow(*this);
+    burst.BurstHide();
+    endDialog(platform::kIdCancel);
+    return true;
+}

@@ -1,0 +1,20 @@
+#include "res/dialogs/DialogTemplates.h"
+
+namespace res {
+
+// The calling screen: the friend's portrait button in the top-left corner.
+platform::DialogTemplate callingScreenTemplate() {
+    platform::DialogTemplate t;
+    t.number = 227;
+    t.size = {281, 142};
+    t.style = platform::WindowStyle::Popup | platform::WindowStyle::Visible;
+    platform::ControlTemplate portrait;
+    portrait.id = 1009;
+    portrait.kind = platform::ControlKind::PushButton;
+    portrait.position = {3, 3};
+    portrait.size = {81, 58};
+    t.controls.push_back(portrait);
+    return t;
+}
+
+} // namespace res

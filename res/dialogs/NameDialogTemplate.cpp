@@ -1,0 +1,33 @@
+#include "res/dialogs/DialogTemplates.h"
+
+namespace res {
+
+using platform::ControlKind;
+using platform::WindowStyle;
+
+platform::DialogTemplate nameDialogTemplate() {
+    platform::DialogTemplate t;
+    t.number = 182;
+    t.size = {190, 114};
+    t.style = WindowStyle::Popup | WindowStyle::ThinBorder | WindowStyle::Visible;
+
+    platform::ControlTemplate field;
+    field.id = 1011;
+    field.kind = ControlKind::Edit;
+    field.position = {33, 49};
+    field.size = {124, 14};
+    field.style = WindowStyle::Visible | WindowStyle::Border | WindowStyle::TabStop;
+    field.controlStyle = platform::kEditCenter | platform::kEditAutoHScroll;
+    t.controls.push_back(field);
+
+    platform::ControlTemplate confirm;
+    confirm.id = 1009;
+    confirm.kind = ControlKind::DefaultPushButton;
+    confirm.position = {70, 82};
+    confirm.size = {50, 25};
+    confirm.style = WindowStyle::Visible | WindowStyle::TabStop;
+    t.controls.push_back(confirm);
+    return t;
+}
+
+} // namespace res

@@ -1,0 +1,74 @@
+#include "GameWindowFixture.h"
+
+#include "ui/SoundCues.h"
+
+namespace {
+
+using platform::Point;
+
+TEST_F(GameWindowTest, TheIntroGatesNewGameAndBestResultsButNotSound) {
+    bool newGameRefused = false;
+    bool introDoneAt7s = true;
+    game.scenario.advance(1000)
+        .click(buttonCentre(core::kNewGameButton))
+        .click(buttonCentre(core::kResultsButton))
+        .then([&] {
+            newGameRefused = game.windows.openDialog(182) == nullptr && !state().m_questionActive;
+            EXPECT_EQ(game.windows.openDialog(208), nullptr) << "best results refused";
+        })
+        .click(buttonCentre(core::kSoundButton))
+        .then([&] { EXPECT_FALSE(ui::g_bSoundOn); })
+        .advance(6000)
+        .then([&] { introDoneAt7s = ui::g_bIntroDone; })
+        .when("the intro has played", [] { return ui::g_bIntroDone.load(); })
+        .click(buttonCentre(core::kSoundButton))
+        .click(buttonCentre(core::kNewGameButton))
+        .whenDialogOpen(182)
+        .type(kPlayer)
+        .press(platform::Key::Enter)
+        .advance(1500)
+        .then([&] {
+            EXPECT_TRUE(ui::g_bSoundOn);
+            EXPECT_TRUE(state().m_questionActive);
+            window.endDialog(platform::kIdCancel);
+        });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_TRUE(newGameRefused);
+    EXPECT_FALSE(introDoneAt7s);
+    // The whole intro, nothing while the sound was off, the click of switching it back on,
+    // the new game, and the closing sound when the window goes.
+    EXPECT_EQ(game.playedNumbers(), (std::vector<int>{190, 222, 199, 213}));
+    EXPECT_EQ(game.player.played()[0].ending, platform::PlayedSound::Ending::Finished);
+}
+
+TEST_F(GameWindowTest, TheLadderIntroShowsThenTurnsEveryMarkerAndEndsHiddenAndDisabled) {
+    std::vector<int> shown;
+    std::vector<int> disabled;
+    const auto count = [&] {
+        int visible = 0;
+        int off = 0;
+        for (const platform::Window* child : window.children()) {
+            if (child->id() >= core::kFirstMarkerId && child->id() < core::kFirstMarkerId + 15) {
+                visible += child->isShownFlag() ? 1 : 0;
+                off += child->isEnabled() ? 0 : 1;
+            }
+        }
+        shown.push_back(visible);
+        disabled.push_back(off);
+    };
+    // Steps at 225 ms each: after step 15 all are shown, after step 30 all disabled, step 31
+    // hides them.
+    game.scenario.then(count)
+        .advance(225 * 15 + 10)
+        .then(count)
+        .advance(225 * 15)
+        .then(count)
+        .advance(225)
+        .then(count)
+        .then([&] { window.endDialog(platform::kIdCancel); });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_EQ(shown, (std::vector<int>{0, 15, 15, 0}));
+    EXPECT_EQ(disabled, (std::vector<int>{0, 0, 15, 15}));
+}
+
+} // namespace

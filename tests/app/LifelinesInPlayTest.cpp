@@ -1,0 +1,113 @@
+// The four lifelines from the game window's buttons: each once a game, refused while no
+// question waits, and available again only after New game.
+#include "GameWindowFixture.h"
+
+#include "lifelines/CDahlit.h"
+
+namespace {
+
+using platform::Key;
+
+bool enabled(CTarvelonDlg& window, int id) {
+    return window.child(id)->isEnabled();
+}
+
+TEST_F(GameWindowTest, FiftyFiftyEmptiesTwoWrongBoxesAndChangeTheQuestionBringsFourAnswersBack) {
+    std::u16string question;
+    std::int64_t pressed = 0;
+    startGame()
+        .click(buttonCentre(core::kFiftyButton))
+        .then([&] {
+            const core::GameState& s = state();
+            EXPECT_FALSE(enabled(window, 1008));
+            EXPECT_FALSE(s.m_fourAnswersInPlay);
+            int emptied = 0;
+            for (int box = 1; box <= 4; ++box) {
+                if (!s.answerVisible(box)) {
+                    ++emptied;
+                    EXPECT_NE(box, s.m_correctAnswer);
+                    EXPECT_TRUE(s.m_answerText[static_cast<std::size_t>(box - 1)].empty());
+                }
+                EXPECT_EQ(boxColour(box), kBoxBlue) << "an emptied box stays blue";
+            }
+            EXPECT_EQ(emptied, 2);
+            question = s.m_questionText;
+            pressed = now();
+            game.snapshot("board-after-fifty-fifty");
+        })
+        // A second press of a used lifeline does nothing.
+        .click(buttonCentre(core::kFiftyButton))
+        .click(buttonCentre(core::kChangeButton))
+        .then([&] { pressed = now(); })
+        .when("a new question", [&] { return state().m_questionText != question; })
+        .then([&] {
+            EXPECT_GE(now() - pressed, 1000) << "the change comes after a second's pause";
+            EXPECT_TRUE(state().m_questionActive);
+            EXPECT_TRUE(state().m_fourAnswersInPlay);
+            for (int box = 1; box <= 4; ++box)
+                EXPECT_TRUE(state().answerVisible(box));
+            EXPECT_FALSE(enabled(window, 1005));
+            EXPECT_FALSE(enabled(window, 1008)) << "fifty-fifty stays used";
+            EXPECT_EQ(state().m_level, 1);
+        });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    const std::vector<int> played = game.playedNumbers();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 223), 1) << "one fifty-fifty sound";
+}
+
+TEST_F(GameWindowTest, TheAudienceAndTheFriendAnswerOnceAndNewGameMakesThemUsableAgain) {
+    bool afterFiftyFifty = false;
+    startGame()
+        .click(buttonCentre(core::kFiftyButton))
+        .click(buttonCentre(core::kAudienceButton))
+        .whenDialogOpen(200)
+        .then([&] {
+            auto* audience = dynamic_cast<CDahlit*>(game.windows.openDialog(200));
+            afterFiftyFifty = audience->m_graph.m_afterFiftyFifty;
+            game.snapshot("audience-in-play");
+        })
+        .clickAt([&] { return game.windows.openDialog(200)->clientToScreen({50, 50}); })
+        .whenDialogClosed(200)
+        .click(buttonCentre(core::kAudienceButton))
+        .then([&] { EXPECT_EQ(game.windows.openDialog(200), nullptr) << "used once a game"; })
+        .click(buttonCentre(core::kPhoneButton))
+        .whenDialogOpen(225)
+        .press(Key::Enter) // friend 0: nobody chosen
+        .whenDialogOpen(227)
+        .whenDialogClosed(227)
+        .then([&] {
+            EXPECT_TRUE(state().m_questionActive);
+            for (const int id : {1006, 1007, 1008})
+                EXPECT_FALSE(enabled(window, id)) << id;
+        })
+        .click(buttonCentre(core::kStopButton))
+        .whenDialogOpen(183)
+        .whenDialogClosed(183)
+        .whenDialogOpen(208)
+        .press(Key::Escape)
+        .whenDialogOpen(184)
+        .press(Key::Escape)
+        .whenDialogClosed(184)
+        .then([&] {
+            for (const int id : {1005, 1006, 1007, 1008})
+                EXPECT_TRUE(enabled(window, id)) << id;
+        });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_TRUE(afterFiftyFifty);
+}
+
+TEST_F(GameWindowTest, LifelinesAreRefusedWhileNoQuestionWaits) {
+    game.scenario.when("the intro has played", [] { return ui::g_bIntroDone.load(); });
+    for (const core::BoardButton& b : {core::kFiftyButton, core::kAudienceButton,
+                                       core::kPhoneButton, core::kChangeButton})
+        game.scenario.click(buttonCentre(b));
+    game.scenario.advance(2000).then([&] {
+        EXPECT_EQ(game.windows.openDialog(200), nullptr);
+        EXPECT_EQ(game.windows.openDialog(225), nullptr);
+        for (const int id : {1005, 1006, 1007, 1008})
+            EXPECT_TRUE(enabled(window, id)) << id;
+    });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+}
+
+} // namespace

@@ -1,0 +1,231 @@
+// Whole games through the real windows, store and cues, in virtual time: the win, wrong
+// answers at every kind of level, taking the money, New game during a game, leaving.
+#include "GameWindowFixture.h"
+
+#include "results/CLav_Ard.h"
+#include "results/CRegistryValue.h"
+#include "results/CVastakats_gumar.h"
+#include "results/StorePaths.h"
+
+namespace {
+
+using platform::Key;
+
+class WholeGameTest : public GameWindowTest {
+protected:
+    struct Ending {
+        core::SumIndex earnedIndex = -1;
+        int earnedMode = 0;
+        bool highlighted = false;
+    };
+
+    std::u16string stored(const std::u16string& path) {
+        return CRegistryValue(game.store, path).m_text;
+    }
+    // The earned-sum window, left to close by itself, then the best results, closed with
+    // Escape; what each was given is noted.
+    platform::Scenario& seeEnding(Ending& ending) {
+        return game.scenario.whenDialogOpen(183)
+            .then([&] {
+                auto* sum = dynamic_cast<CVastakats_gumar*>(game.windows.openDialog(183));
+                ending.earnedIndex = sum->m_sumIndex;
+                ending.earnedMode = sum->m_mode;
+            })
+            .whenDialogClosed(183)
+            .whenDialogOpen(208)
+            .then([&] {
+                ending.highlighted =
+                    dynamic_cast<CLav_Ard*>(game.windows.openDialog(208))->m_highlightLatest;
+            })
+            .press(Key::Escape)
+            .whenDialogClosed(208);
+    }
+    platform::Scenario& climbTo(int level) {
+        for (int l = 1; l < level; ++l)
+            answerRight();
+        return game.scenario;
+    }
+};
+
+TEST_F(WholeGameTest, TheWinRecordsTheTopSumAndLeavesAnEmptyBoardWithoutAskingAgain) {
+    Ending ending;
+    startGame();
+    climbTo(15).clickAt([&] { return boxCentre(state().m_correctAnswer); });
+    seeEnding(ending).advance(2000).then([&] {
+        EXPECT_EQ(game.windows.openDialog(184), nullptr) << "no new-game question after a win";
+        EXPECT_TRUE(state().m_boardCleared);
+        EXPECT_FALSE(state().m_questionActive);
+        EXPECT_EQ(state().m_level, 1);
+        EXPECT_EQ(boxColour(1), kBoxBlue);
+        game.snapshot("board-after-the-win");
+    });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_EQ(ending.earnedIndex, 15);
+    EXPECT_EQ(ending.earnedMode, CVastakats_gumar::kModeWrongAnswer);
+    EXPECT_TRUE(ending.highlighted);
+    EXPECT_EQ(stored(resultNamePath(1)), kPlayer);
+    EXPECT_EQ(stored(resultSumPath(1)), core::storedResultString(15));
+    EXPECT_EQ(stored(std::u16string(kLatestEntryPath)), u"1");
+}
+
+struct WrongAnswerCase {
+    int level;
+    core::SumIndex kept;
+    bool afterGameMode;
+};
+
+class WrongAnswerTest : public WholeGameTest,
+                        public testing::WithParamInterface<WrongAnswerCase> {};
+
+TEST_P(WrongAnswerTest, EndsWithTheGuaranteedSumAndAnEmptyBoardAfterNo) {
+    const WrongAnswerCase c = GetParam();
+    Ending ending;
+    startGame();
+    climbTo(c.level).clickAt([&] { return boxCentre(wrongBox()); });
+    seeEnding(ending).whenDialogOpen(184).press(Key::Escape).whenDialogClosed(184).then([&] {
+        EXPECT_TRUE(state().m_boardCleared);
+        EXPECT_FALSE(state().m_questionActive);
+        EXPECT_EQ(state().m_level, 1);
+        for (int box = 1; box <= 4; ++box)
+            EXPECT_EQ(boxColour(box), kBoxBlue) << "box " << box;
+    });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_EQ(ending.earnedIndex, c.level - 1);
+    EXPECT_EQ(ending.earnedMode, CVastakats_gumar::kModeWrongAnswer);
+    EXPECT_EQ(ending.highlighted, c.afterGameMode);
+    EXPECT_EQ(stored(resultSumPath(1)), core::storedResultString(c.kept));
+    EXPECT_EQ(stored(resultNamePath(1)), c.kept == 0 ? u"" : kPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WrongAnswerTest,
+                         testing::Values(WrongAnswerCase{1, 0, false}, WrongAnswerCase{5, 0, false},
+                                         WrongAnswerCase{6, 5, true}, WrongAnswerCase{11, 10, true},
+                                         WrongAnswerCase{15, 10, true}),
+                         [](const testing::TestParamInfo<WrongAnswerCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
+
+TEST_F(WholeGameTest, YesAfterAWrongAnswerStartsTheNextGameAfterASecond) {
+    Ending ending;
+    std::int64_t yes = 0;
+    startGame().clickAt([&] { return boxCentre(wrongBox()); });
+    seeEnding(ending)
+        .whenDialogOpen(184)
+        .then([&] { yes = now(); })
+        .press(Key::Enter)
+        .when("the next game's question waits", [&] { return state().m_questionActive; })
+        .then([&] {
+            EXPECT_EQ(now() - yes, 1000);
+            EXPECT_EQ(state().m_level, 1);
+            EXPECT_FALSE(state().m_answerRevealed);
+            for (int box = 1; box <= 4; ++box)
+                EXPECT_EQ(boxColour(box), kBoxBlue) << "box " << box;
+        });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+}
+
+TEST_F(WholeGameTest, StopAtTenKeepsTheSumOfNineAndYesPutsTheFirstQuestionOnTheBoard) {
+    Ending ending;
+    std::u16string oldQuestion;
+    startGame();
+    climbTo(10)
+        .then([&] {
+            oldQuestion = state().m_questionText;
+            window.child(1008)->disable(); // a used lifeline
+        })
+        .click(buttonCentre(core::kStopButton));
+    seeEnding(ending).whenDialogOpen(184).press(Key::Enter).whenDialogClosed(184).then([&] {
+        EXPECT_TRUE(state().m_questionActive);
+        EXPECT_EQ(state().m_level, 1);
+        EXPECT_NE(state().m_questionText, oldQuestion);
+        EXPECT_TRUE(window.child(1008)->isEnabled()) << "the lifelines are back";
+    });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_EQ(ending.earnedIndex, 9);
+    EXPECT_EQ(ending.earnedMode, CVastakats_gumar::kModeStop);
+    EXPECT_TRUE(ending.highlighted);
+    EXPECT_EQ(stored(resultSumPath(1)), core::storedResultString(9));
+}
+
+TEST_F(WholeGameTest, StopAtOneRecordsNothingButStillShowsTheTableAfterTheGame) {
+    Ending ending;
+    startGame().click(buttonCentre(core::kStopButton));
+    seeEnding(ending).whenDialogOpen(184).press(Key::Escape).whenDialogClosed(184).then([&] {
+        EXPECT_TRUE(state().m_boardCleared);
+    });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    EXPECT_EQ(ending.earnedIndex, 0);
+    EXPECT_TRUE(ending.highlighted);
+    EXPECT_EQ(stored(resultSumPath(1)), u"");
+}
+
+TEST_F(WholeGameTest, NewGameDuringAGameAsksFirst) {
+    std::u16string question;
+    int level = 0;
+    startGame();
+    climbTo(3)
+        .then([&] {
+            question = state().m_questionText;
+            level = state().m_level;
+        })
+        .click(buttonCentre(core::kNewGameButton))
+        .whenDialogOpen(184)
+        .press(Key::Escape)
+        .whenDialogClosed(184)
+        .then([&] {
+            EXPECT_EQ(state().m_questionText, question) << "no changes nothing";
+            EXPECT_EQ(state().m_level, level);
+            EXPECT_TRUE(state().m_questionActive);
+        })
+        .click(buttonCentre(core::kNewGameButton))
+        .whenDialogOpen(184)
+        .press(Key::Enter)
+        .whenDialogOpen(182)
+        .press(Key::Escape) // the name dialog comes back until it is confirmed
+        .whenDialogOpen(182)
+        .press(Key::Enter)
+        .whenDialogClosed(182)
+        .when("the new game's question waits", [&] { return state().m_level == 1; })
+        .then([&] { EXPECT_TRUE(state().m_questionActive); });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+}
+
+TEST_F(WholeGameTest, LeavingAsksFirstAndNoLeavesTheGameAsItWas) {
+    std::u16string question;
+    int result = 0;
+    startGame()
+        .then([&] { question = state().m_questionText; })
+        .press(Key::Escape)
+        .whenDialogOpen(216)
+        .press(Key::Escape)
+        .whenDialogClosed(216)
+        .then([&] {
+            EXPECT_TRUE(state().m_questionActive);
+            EXPECT_EQ(state().m_questionText, question);
+        })
+        .closeBox()
+        .whenDialogOpen(216)
+        .press(Key::Enter);
+    ASSERT_EQ(game.run([&] { result = window.doModal(); }), "");
+    EXPECT_EQ(result, platform::kIdCancel);
+    EXPECT_FALSE(window.isCreated());
+    EXPECT_EQ(stored(resultSumPath(1)), u"") << "a game left is not recorded";
+    const std::vector<int> played = game.playedNumbers();
+    EXPECT_EQ(std::count(played.begin(), played.end(), 222), 2) << "a click for each request";
+    EXPECT_EQ(played.back(), 213) << "the closing sound";
+}
+
+TEST_F(WholeGameTest, SwitchingTheSoundOffLetsTheCueFinishAndSilencesTheNext) {
+    startGame()
+        .clickAt([&] { return boxCentre(state().m_correctAnswer); })
+        .advance(100)
+        .click(buttonCentre(core::kSoundButton))
+        .when("the next question waits", [&] { return state().m_questionActive; });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    const std::vector<platform::PlayedSound> played = game.player.played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().number, 193);
+    EXPECT_EQ(played.back().ending, platform::PlayedSound::Ending::Finished);
+}
+
+} // namespace

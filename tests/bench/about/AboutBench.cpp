@@ -1,0 +1,91 @@
+// The About panel's frame: the drum of 143 logo columns, the text, the copy onto the window and
+// the composition and presentation of the changed area, on the headless backend and through SDL
+// under a private Xvfb. The panel shows a frame every 60 ms; the budget is 3 ms.
+
+#include "about/CAboutCtrl.h"
+#include "platform/draw/FontLibrary.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/window/WindowStyle.h"
+#include "platform/window/WindowSystem.h"
+#include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
+#include "support/XvfbServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+// The panel as the About box binds it.
+class BoundPanel : public CAboutCtrl {
+public:
+    using CAboutCtrl::preSubclassWindow;
+};
+
+// The About box's client area with its panel where the box puts it.
+struct AboutDesk {
+    explicit AboutDesk(Backend& backend) : windows(backend, resources) {
+        box.create(nullptr, {0, 0, 584, 533}, WindowStyle::Popup | WindowStyle::Visible);
+        panel.create(&box, {0, 174, 582, 532}, WindowStyle::Child | WindowStyle::Visible, 1014, {},
+                     kStaticBlackFrame);
+        panel.preSubclassWindow();
+        windows.paintAll();
+    }
+
+    ResourceTable resources = res::gameResources();
+    WindowSystem windows;
+    Window box;
+    BoundPanel panel;
+};
+
+void panelFrames(benchmark::State& state, Backend& backend) {
+    AboutDesk desk(backend);
+    for (auto _ : state) {
+        desk.panel.showNextFrame();
+        desk.windows.screen().composeAndPresent();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_AboutPanelFrame(benchmark::State& state) {
+    HeadlessBackend backend;
+    panelFrames(state, backend);
+}
+BENCHMARK(BM_AboutPanelFrame)->Unit(benchmark::kMicrosecond);
+
+bool g_haveDisplay = false;
+
+void BM_SdlAboutPanelFrame(benchmark::State& state) {
+    if (!g_haveDisplay) {
+        state.SkipWithError("no X server could be started");
+        return;
+    }
+    std::string error;
+    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
+    if (!backend) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    panelFrames(state, *backend);
+}
+BENCHMARK(BM_SdlAboutPanelFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
+    std::optional<XvfbServer> server = XvfbServer::start();
+    g_haveDisplay = server.has_value();
+    if (server) {
+        setenv("DISPLAY", server->display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,99 @@
+#include "platform/shell/HelpPage.h"
+#include "platform/shell/XdgLinkOpener.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Spaces, quotes and everything a shell would act on.
+constexpr const char* kAwkwardAddress = "file:///tmp/my help/;`id`|&>x 'a' \"b\"#c";
+
+std::string readWhenWritten(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file.string() + ".done"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(XdgLinkOpenerTest, TheAddressIsOneArgumentAfterTheOpener) {
+    const XdgLinkOpener opener;
+    EXPECT_EQ(opener.argumentVector(kAwkwardAddress),
+              (std::vector<std::string>{"xdg-open", kAwkwardAddress}));
+}
+
+TEST(XdgLinkOpenerTest, TheOpenerGetsTheAddressUntouchedByAnyShell) {
+    TempFolder folder;
+    const fs::path script = folder.path() / "opener";
+    const fs::path record = folder.path() / "arguments";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" << record.string() << "'\ntouch '"
+            << record.string() << ".done'\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    const std::string address =
+        std::string(kAwkwardAddress) + "$(touch " + (folder.path() / "pwned").string() + ")";
+    XdgLinkOpener(script.string()).open(address);
+    EXPECT_EQ(readWhenWritten(record), "1\n" + address + "\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "pwned"));
+}
+
+TEST(XdgLinkOpenerTest, NoOpenerOrAnOptionLikeAddressOpensNothingAndSaysSoOnOneLine) {
+    struct Case {
+        const char* program;
+        const char* address;
+    };
+    for (const Case& c : {Case{"/nonexistent/tarvelon-opener", "file:///tmp/help.html"},
+                          Case{"xdg-open", "--help"}}) {
+        SCOPED_TRACE(c.address);
+        testing::internal::CaptureStderr();
+        XdgLinkOpener(c.program).open(c.address);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+TEST(HelpPageTest, TheInstalledPageComesBeforeTheSourceCopy) {
+    TempFolder folder;
+    const fs::path bin = folder.path() / "prefix" / "bin";
+    const fs::path installed = folder.path() / "prefix" / "share" / "doc" / "tarvelon";
+    const fs::path source = folder.path() / "source";
+    for (const fs::path& f : {bin, installed, source})
+        fs::create_directories(f);
+    std::ofstream(source / kHelpPageName) << "source";
+
+    EXPECT_EQ(findHelpPage(bin, source), source / kHelpPageName);
+    std::ofstream(installed / kHelpPageName) << "installed";
+    EXPECT_EQ(findHelpPage(bin, source), installed / kHelpPageName);
+    EXPECT_EQ(findHelpPage({}, source), source / kHelpPageName)
+        << "without a known executable, only the source copy counts";
+    EXPECT_EQ(findHelpPage(folder.path() / "elsewhere", folder.path() / "none"), std::nullopt);
+}
+
+TEST(HelpPageTest, FileAddressesEncodeEverythingButPlainCharacters) {
+    EXPECT_EQ(fileAddress("/usr/share/doc/tarvelon/help.html"),
+              "file:///usr/share/doc/tarvelon/help.html");
+    EXPECT_EQ(fileAddress("/home/ann/my games/$x;#?%.html"),
+              "file:///home/ann/my%20games/%24x%3B%23%3F%25.html");
+    EXPECT_EQ(fileAddress("/tmp/Տ.html"), "file:///tmp/%D5%8F.html");
+}
+
+TEST(HelpPageTest, TheRunningProgramFindsThePage) {
+    const std::u16string address = helpPageAddress();
+    ASSERT_FALSE(address.empty());
+    EXPECT_EQ(address.substr(0, 8), u"file:///");
+    EXPECT_EQ(address.substr(address.size() - 9), u"help.html");
+}
+
+} // namespace
