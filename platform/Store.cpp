@@ -1,4 +1,4 @@
-#include "Store.h"
+#include "platform/Store.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreFormat.h"
+#include "platform/StoreFormat.h"
 
 #include <filesystem>
 #include <functional>

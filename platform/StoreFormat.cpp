@@ -1,6 +1,6 @@
-#include "StoreFormat.h"
+#include "platform/StoreFormat.h"
 
-#include "Utf.h"
+#include "platform/Utf.h"
 
 #include <algorithm>
 #include <charconv>

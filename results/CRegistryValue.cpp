@@ -1,4 +1,4 @@
-#include "CRegistryValue.h"
+#include "results/CRegistryValue.h"
 
 RegistryPath splitRegistryPath(std::u16string_view fullPath) {
     const std::size_t start = fullPath.find_first_not_of(u'\\');

@@ -1,6 +1,6 @@
-#include "ClearResults.h"
+#include "results/ClearResults.h"
 
-#include "ResultsInStore.h"
+#include "results/ResultsInStore.h"
 
 bool ClearResults(platform::Store& store) {
     return store.update(

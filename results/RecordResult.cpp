@@ -1,7 +1,7 @@
-#include "RecordResult.h"
+#include "results/RecordResult.h"
 
-#include "ResultsInStore.h"
-#include "StorePaths.h"
+#include "results/ResultsInStore.h"
+#include "results/StorePaths.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ResultsInStore.h"
+#include "results/ResultsInStore.h"
 
-#include "CRegistryValue.h"
-#include "StorePaths.h"
+#include "results/CRegistryValue.h"
+#include "results/StorePaths.h"
 
 std::u16string storedText(const platform::StoreValues& values, std::u16string_view fullPath) {
     const RegistryPath path = splitRegistryPath(fullPath);

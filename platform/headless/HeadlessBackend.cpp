@@ -73,7 +73,7 @@ void HeadlessBackend::waitEvents(std::optional<std::int64_t> timerDeadlineMs) {
                 return;
             }
             // Nothing will happen in virtual time: only another thread can help.
-            if (!deadlineMs && waitForWake(m_realWaitLimitMs))
+            if (!deadlineMs && waitForWake(kRealWaitLimitMs))
                 return;
             fail("still waiting for " + step.description + " after " + std::to_string(step.ms) +
                  " ms");

@@ -34,7 +34,6 @@ public:
     // An area (screen coordinates) whose windows changed.
     void markDirty(const Rect& rect);
     void markDirty(const Region& region);
-    bool hasDirty() const { return !m_dirty.isEmpty(); }
     // Composes what changed and presents it.
     void composeAndPresent();
     // How many frames were presented, for tests and benchmarks.

@@ -77,6 +77,20 @@ TEST_F(ScreenTest, WholeWindowAlphaBlendsOverWhatLiesBelow) {
     }
 }
 
+TEST_F(ScreenTest, BringToTopRaisesAPopupOverTheOneThatCoveredIt) {
+    Plain lower(rgb(255, 0, 0));
+    Plain upper(rgb(0, 0, 255));
+    lower.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
+    upper.create(nullptr, {40, 40, 80, 80}, WindowStyle::Popup | WindowStyle::Visible);
+    windows.paintAll();
+    EXPECT_EQ(screenAt({50, 50}), rgb(0, 0, 255));
+    lower.bringToTop();
+    windows.paintAll();
+    EXPECT_EQ(screenAt({50, 50}), rgb(255, 0, 0));
+    EXPECT_EQ(windows.windowFromPoint({50, 50}), &lower);
+    EXPECT_EQ(screenAt({70, 70}), rgb(0, 0, 255));
+}
+
 TEST_F(ScreenTest, OnlyWhatChangedIsComposedAndPresented) {
     Plain popup(rgb(0, 0, 255));
     popup.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
