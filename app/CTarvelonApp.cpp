@@ -3,7 +3,7 @@
 #include "app/CTarvelonDlg.h"
 #include "core/QuestionBank.h"
 #include "platform/Store.h"
-#include "platform/audio/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"

@@ -113,6 +113,8 @@ private:
 
     platform::Store& m_store;
     core::Game m_game;
+    platform::Font m_largeFont;
+    platform::Font m_smallFont;
     std::array<CxSkinButton, 24> m_buttons;
     platform::XdgLinkOpener m_linkOpener;
     CName m_dlgName;
@@ -122,8 +124,6 @@ private:
     CHASTAT m_dlgExit;
     CZang m_zang;
     CCall m_call;
-    platform::Font m_largeFont;
-    platform::Font m_smallFont;
     std::shared_ptr<const platform::Cursor> m_handCursor;
     int m_introStep = 1;
     bool m_pausing = false;

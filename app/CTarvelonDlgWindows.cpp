@@ -56,7 +56,7 @@ void CTarvelonDlg::showEarnedSum(core::EarnedSumMode mode, core::SumIndex index)
 }
 
 void CTarvelonDlg::recordResult(core::SumIndex index) {
-    RecordResult(m_store, index, m_results);
+    RecordResult(m_store, index, m_playerName, m_results);
 }
 
 void CTarvelonDlg::showBestResults(core::BestResultsMode mode) {

@@ -1,11 +1,14 @@
 #include "app/CTarvelonApp.h"
 #include "app/CommandLine.h"
+#include "platform/draw/FontLibrary.h"
+#include "res/fonts/Fonts.h"
 
 #include <iostream>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const CommandLine command = parseCommandLine(arguments);
     switch (command.action) {

@@ -1,6 +1,6 @@
-#include "AnswerShuffle.h"
+#include "core/AnswerShuffle.h"
 
-#include "Random.h"
+#include "core/Random.h"
 
 namespace core {
 

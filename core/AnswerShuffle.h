@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "GameState.h"
+#include "core/Clock.h"
+#include "core/GameState.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "AudienceVotes.h"
+#include "core/AudienceVotes.h"
 
-#include "AnswerLetters.h"
-#include "LevelGroup.h"
-#include "Random.h"
+#include "core/AnswerLetters.h"
+#include "core/LevelGroup.h"
+#include "core/Random.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
-#include "Clock.h"
+#include "core/Clock.h"
 
-#include "Random.h"
+#include "core/Random.h"
 
 namespace core {
 

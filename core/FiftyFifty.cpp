@@ -1,4 +1,4 @@
-#include "FiftyFifty.h"
+#include "core/FiftyFifty.h"
 
 namespace core {
 

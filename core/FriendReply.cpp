@@ -1,8 +1,8 @@
-#include "FriendReply.h"
+#include "core/FriendReply.h"
 
-#include "AnswerLetters.h"
-#include "LevelGroup.h"
-#include "Random.h"
+#include "core/AnswerLetters.h"
+#include "core/LevelGroup.h"
+#include "core/Random.h"
 
 #include <string_view>
 

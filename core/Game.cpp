@@ -1,9 +1,9 @@
-#include "Game.h"
+#include "core/Game.h"
 
-#include "AnswerShuffle.h"
-#include "FiftyFifty.h"
-#include "QuestionSelection.h"
-#include "Random.h"
+#include "core/AnswerShuffle.h"
+#include "core/FiftyFifty.h"
+#include "core/QuestionSelection.h"
+#include "core/Random.h"
 
 namespace core {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Clock.h"
-#include "GameScreen.h"
-#include "GameState.h"
-#include "QuestionBank.h"
+#include "core/Clock.h"
+#include "core/GameScreen.h"
+#include "core/GameState.h"
+#include "core/QuestionBank.h"
 
 // The rules of a game as changes of the GameState. The main window runs each operation from
 // one handler and adds the sounds, timers and drawing around it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MoneyLadder.h"
+#include "core/MoneyLadder.h"
 
 // What the rules ask of the game window: the screen effects and secondary windows that
 // surround the changes of the game state. The main window implements it; tests record it.

@@ -1,4 +1,4 @@
-#include "MoneyLadder.h"
+#include "core/MoneyLadder.h"
 
 #include <array>
 

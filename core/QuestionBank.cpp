@@ -1,4 +1,4 @@
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
-#include "QuestionSelection.h"
+#include "core/QuestionSelection.h"
 
-#include "Random.h"
+#include "core/Random.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "QuestionBank.h"
+#include "core/GameState.h"
+#include "core/QuestionBank.h"
 
 namespace core {
 

@@ -1,4 +1,4 @@
-#include "ResultsTable.h"
+#include "core/ResultsTable.h"
 
 namespace core {
 

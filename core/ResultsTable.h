@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MoneyLadder.h"
+#include "core/MoneyLadder.h"
 
 #include <array>
 #include <string>

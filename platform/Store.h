@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoreFormat.h"
+#include "platform/StoreFormat.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,10 +12,12 @@
 // The game's saved values (the machine registry's place): key path + value name -> text, kept
 // in one human-readable file in the user's data folder.
 //
-// Writes are atomic (a temporary file in the same folder, flushed, then renamed over the old
-// one) and run under a lock on a separate lock file, so two running copies never lose each
-// other's values. A file that cannot be read as a whole reads as no values; the next write
-// moves it aside rather than overwriting it.
+// Every change is a read-modify-write of the whole file under a lock on a separate lock file,
+// so two running copies never build on an old reading. The new contents go to a temporary
+// file in the same folder, flushed, then renamed over the old one. Only content that really is
+// damaged is set aside (never destroyed); a file that cannot be opened or read for any other
+// reason, or that is not a regular file, reads as no values and is left where it is. Nothing
+// throws.
 namespace platform {
 
 struct StoreValue {
@@ -35,6 +37,10 @@ public:
     // nullopt when the value, its key or a readable file is missing.
     std::optional<std::u16string> read(std::u16string_view keyPath,
                                        std::u16string_view valueName) const;
+    // Runs `change` on one consistent reading of all the values, under the lock, and stores what
+    // it leaves. false (and `change` not run) when the values could not be read; false when they
+    // could not be stored.
+    bool update(const std::function<void(StoreValues&)>& change);
     // Stores all the values in one atomic update; false when nothing could be written.
     bool write(std::span<const StoreValue> values);
     bool write(std::u16string_view keyPath, std::u16string_view valueName,
@@ -48,14 +54,10 @@ public:
     void setBeforeReplaceHook(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
 private:
-    enum class Loaded { Missing, Corrupt, Ok };
-    Loaded load(StoreValues& values) const;
-    bool moveAside() const;
-    bool replaceFile(const std::string& contents) const;
+    bool lockedUpdate(const std::function<void(StoreValues&)>& change);
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
-    std::filesystem::path m_lockFile;
     std::function<void()> m_beforeReplace;
 };
 

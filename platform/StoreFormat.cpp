@@ -1,7 +1,8 @@
-#include "StoreFormat.h"
+#include "platform/StoreFormat.h"
 
-#include "Utf.h"
+#include "platform/Utf.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace platform {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::string_view kHeader = "# Tarvelon saved values, format 1";
 constexpr std::string_view kTrailer = "# end";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void appendHex(std::string& out, unsigned value, int digits) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -121,13 +123,19 @@ std::optional<StoreValues> parseStore(std::string_view text) {
     std::map<std::u16string, std::u16string>* section = nullptr;
     bool sawHeader = false;
     bool sawTrailer = false;
+    // Text editors may add a byte-order mark, save CRLF line ends or drop the last line end;
+    // the closing line still tells a complete file from a cut-off one.
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos || sawTrailer)
-            return std::nullopt; // a cut-off last line, or anything after the closing line
-        const std::string_view line = text.substr(pos, end - pos);
+        if (sawTrailer)
+            return std::nullopt; // anything after the closing line
+        const std::size_t end = std::min(text.find('\n', pos), text.size());
+        std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         if (!sawHeader) {
             if (line != kHeader)
                 return std::nullopt;

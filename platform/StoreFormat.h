@@ -15,7 +15,8 @@
 // UTF-8, one value a line under its key's header. Characters that would break the form are
 // written as %XX (control characters, '%', and '=', '[', ']', '#' in names) or %uXXXX (a lone
 // surrogate), so any UTF-16 text reads back exactly. The closing line tells a complete file
-// from a cut-off one.
+// from a cut-off one, so what text editors do to a file (a byte-order mark, CRLF line ends, no
+// last line end) is accepted on reading; writing always gives the form above.
 namespace platform {
 
 // key path -> value name -> text

@@ -2,10 +2,9 @@
 
 #include "platform/window/Messages.h"
 #include "results/CRegistryValue.h"
+#include "results/ClearResults.h"
 #include "results/StorePaths.h"
 #include "ui/SoundCues.h"
-
-#include <vector>
 
 using platform::Canvas;
 using platform::FontSpec;
@@ -100,17 +99,6 @@ void CLav_Ard::OnClearTable() {
     }
     ui::StartSoundCueIfOn(m_bSoundOn, handle(), ui::ResultsCueProc, ui::RESULTS_CUE_CLEARED);
     // The twenty entry values only; the latest entry's number and the player's name stay.
-    std::vector<CRegistryValue> values;
-    values.reserve(2 * core::kResultRows);
-    for (int n = 1; n <= core::kResultRows; ++n) {
-        values.emplace_back(m_store, resultNamePath(n));
-        values.emplace_back(m_store, resultSumPath(n));
-    }
-    std::vector<CRegistryValue*> cleared;
-    for (CRegistryValue& value : values) {
-        value.m_text.clear();
-        cleared.push_back(&value);
-    }
-    CRegistryValue::WriteAll(cleared);
+    ClearResults(m_store);
     endDialog(platform::kIdOk);
 }

@@ -1,6 +1,4 @@
-#include "CRegistryValue.h"
-
-#include <vector>
+#include "results/CRegistryValue.h"
 
 RegistryPath splitRegistryPath(std::u16string_view fullPath) {
     const std::size_t start = fullPath.find_first_not_of(u'\\');
@@ -44,14 +42,4 @@ bool CRegistryValue::Read() {
 bool CRegistryValue::Write() {
     const platform::StoreValue value{m_keyPath, m_valueName, m_text};
     return m_base.write(std::span<const platform::StoreValue>(&value, 1));
-}
-
-bool CRegistryValue::WriteAll(std::span<CRegistryValue* const> values) {
-    if (values.empty())
-        return true;
-    std::vector<platform::StoreValue> changes;
-    changes.reserve(values.size());
-    for (const CRegistryValue* value : values)
-        changes.push_back({value->m_keyPath, value->m_valueName, value->m_text});
-    return values.front()->m_base.write(changes);
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Store.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@ public:
 
     bool Read();
     bool Write();
-    // Writes several values as one update of the store.
-    static bool WriteAll(std::span<CRegistryValue* const> values);
 
     platform::Store& m_base;
     std::u16string m_valueName;

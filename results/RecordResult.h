@@ -4,7 +4,13 @@
 #include "core/ResultsTable.h"
 #include "platform/Store.h"
 
-// Enters a finished game's sum into the best-results table kept in the store, under the
-// current player's name. `copies` receives the table as read (and, when the result entered,
-// as written). The whole table and the latest entry's number are stored as one update.
-void RecordResult(platform::Store& store, core::SumIndex s, core::ResultsTable& copies);
+#include <string_view>
+
+// Enters a finished game's sum into the best-results table kept in the store, under the name
+// this copy's player confirmed (another running copy may have stored its own name since).
+// The table is read, changed and written back, with the latest entry's number, as one update
+// under the store's lock, so results of two copies never overwrite each other. `copies`
+// receives the table as read and, when the result entered, as written; it is left as it was
+// when the store cannot be read.
+void RecordResult(platform::Store& store, core::SumIndex s, std::u16string_view playerName,
+                  core::ResultsTable& copies);

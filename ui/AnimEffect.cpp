@@ -195,9 +195,6 @@ constexpr void (*kEffects[])(AnimFrame&) = {twirl, orbit, converge, shards, ring
 
 } // namespace
 
-AnimEffect::AnimEffect()
-    : m_windows(platform::WindowSystem::instance()), m_hScreenDC(m_windows.screen()) {}
-
 void AnimEffect::Open(const Rect& rect) {
     animate(rect, 1);
 }
@@ -214,11 +211,14 @@ void AnimEffect::SetEffect(int effect) {
 }
 
 void AnimEffect::animate(const Rect& rect, int direction) {
-    if (!m_bEnabled)
+    if (!m_bEnabled || !platform::WindowSystem::exists())
         return;
-    // What the windows last changed is on the display before the first figure goes over it.
-    m_hScreenDC.composeAndPresent();
-    platform::Canvas canvas = m_hScreenDC.canvas();
+    platform::WindowSystem& windows = platform::WindowSystem::instance();
+    // The whole screen, drawn on directly. What the windows last changed is on the display
+    // before the first figure goes over it.
+    platform::Screen& screen = windows.screen();
+    screen.composeAndPresent();
+    platform::Canvas canvas = screen.canvas();
     canvas.setPen(m_hPen);
     canvas.setLineMode(platform::LineMode::Invert);
 
@@ -246,48 +246,44 @@ void AnimEffect::animate(const Rect& rect, int direction) {
     frame.hw = rect.right - frame.cx;
     frame.hh = rect.top - frame.cy;
     frame.dc = &canvas;
-    runDriver(frame);
+    runDriver(windows, frame);
 }
 
-void AnimEffect::runDriver(AnimFrame& frame) {
+void AnimEffect::runDriver(platform::WindowSystem& windows, AnimFrame& frame) {
+    platform::Screen& screen = windows.screen();
     const int trail = frame.trail;
     const int steps = frame.steps;
     if (steps <= 0)
         return;
     const int count = trail + steps;
-    call(frame, AnimFrame::kPrepare, 0);
+    call(screen, frame, AnimFrame::kPrepare, 0);
     if (frame.direction == 1) {
         for (int i = 0; i < count; ++i) {
             if (i < steps)
-                call(frame, AnimFrame::kDraw, i);
-            m_windows.sleep(m_nDelay);
+                call(screen, frame, AnimFrame::kDraw, i);
+            windows.sleep(m_nDelay);
             if (i >= trail)
-                call(frame, AnimFrame::kErase, i - trail);
+                call(screen, frame, AnimFrame::kErase, i - trail);
         }
     } else {
         for (int i = count - 1; i >= 0; --i) {
             if (i >= trail)
-                call(frame, AnimFrame::kDraw, i - trail);
-            m_windows.sleep(m_nDelay);
+                call(screen, frame, AnimFrame::kDraw, i - trail);
+            windows.sleep(m_nDelay);
             if (i < steps)
-                call(frame, AnimFrame::kErase, i);
+                call(screen, frame, AnimFrame::kErase, i);
         }
     }
-    call(frame, AnimFrame::kFinish, 0);
+    call(screen, frame, AnimFrame::kFinish, 0);
 }
 
-void AnimEffect::call(AnimFrame& frame, int phase, int step) {
+void AnimEffect::call(platform::Screen& screen, AnimFrame& frame, int phase, int step) {
     frame.phase = phase;
     frame.step = step;
     m_pfnEffect(frame);
-    if (phase == AnimFrame::kDraw || phase == AnimFrame::kErase)
-        flush(frame);
-}
-
-// Every frame reaches the display at once, so that the pauses set the pace.
-void AnimEffect::flush(AnimFrame& frame) {
-    if (frame.changed.isEmpty())
-        return;
-    m_hScreenDC.present(frame.changed);
-    frame.changed = {};
+    // Every frame reaches the display at once, so that the pauses set the pace.
+    if (!frame.changed.isEmpty()) {
+        screen.present(frame.changed);
+        frame.changed = {};
+    }
 }

@@ -60,10 +60,10 @@ struct AnimFrame {
 // opens out of a rectangle or closes into it. Every figure inverts the pixels under it, so
 // drawing it again erases it: the screen is left exactly as it was. An animation runs to its
 // end inside the call; its pauses are the window system's sleeps, so they block the thread.
+// It draws on the screen of the window system that exists when it plays.
 class AnimEffect {
 public:
-    // Takes the window system's screen; the system must exist.
-    AnimEffect();
+    AnimEffect() = default;
     virtual ~AnimEffect() = default;
     AnimEffect(const AnimEffect&) = delete;
     AnimEffect& operator=(const AnimEffect&) = delete;
@@ -91,13 +91,9 @@ private:
     using EffectProc = void (*)(AnimFrame&);
 
     void animate(const platform::Rect& rect, int direction);
-    void runDriver(AnimFrame& frame);
-    void call(AnimFrame& frame, int phase, int step);
-    void flush(AnimFrame& frame);
+    void runDriver(platform::WindowSystem& windows, AnimFrame& frame);
+    void call(platform::Screen& screen, AnimFrame& frame, int phase, int step);
 
-    platform::WindowSystem& m_windows;
-    // The whole screen, drawn on directly.
-    platform::Screen& m_hScreenDC;
     // Any colour: the figures invert what lies under them.
     platform::Colour m_hPen = platform::kBlack;
     EffectProc m_pfnEffect = nullptr;

@@ -20,10 +20,11 @@ public:
     // that cannot be loaded leaves the background empty.
     void LoadBackground(int number);
 
-    bool onEraseBackground(platform::Canvas& canvas) override;
-
     // The background picture, owned by the dialog; empty when there is none.
     std::optional<platform::Bitmap> m_bmpBackground;
     // How the picture is laid out: kBackgroundTile, kBackgroundCentre or kBackgroundStretch.
     int m_nBackgroundMode = kBackgroundTile;
+
+protected:
+    bool onEraseBackground(platform::Canvas& canvas) override;
 };

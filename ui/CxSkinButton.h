@@ -32,17 +32,6 @@ public:
     void SetCheck(bool checked);
     bool GetCheck() const { return m_bChecked; }
 
-    void preSubclassWindow() override;
-    bool onEraseBackground(platform::Canvas& canvas) override;
-    void onMouseMove(platform::Point client) override;
-    void onMouseLeave() override;
-    void onLButtonDown(platform::Point client) override;
-    void onLButtonDblClk(platform::Point client) override;
-    void onLButtonUp(platform::Point client) override;
-    void onKillFocus() override;
-    void onKeyDown(platform::Key key, platform::Modifiers modifiers) override;
-    std::intptr_t onMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
-
     bool m_bChecked = false;
     int m_nKind = kPushButton;
     bool m_bHover = false;
@@ -55,6 +44,16 @@ public:
     platform::Colour m_crText;
 
 protected:
+    void preSubclassWindow() override;
+    bool onEraseBackground(platform::Canvas& canvas) override;
+    void onMouseMove(platform::Point client) override;
+    void onMouseLeave() override;
+    void onLButtonDown(platform::Point client) override;
+    void onLButtonDblClk(platform::Point client) override;
+    void onLButtonUp(platform::Point client) override;
+    void onKillFocus() override;
+    void onKeyDown(platform::Key key, platform::Modifiers modifiers) override;
+    std::intptr_t onMessage(unsigned message, std::intptr_t wParam, std::intptr_t lParam) override;
     void drawItem(platform::DrawItem& item) override;
 
 private:

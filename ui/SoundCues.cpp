@@ -1,6 +1,6 @@
-#include "SoundCues.h"
+#include "ui/SoundCues.h"
 
-#include "SoundSystem.h"
+#include "ui/SoundSystem.h"
 
 #include <array>
 #include <optional>

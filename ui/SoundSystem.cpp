@@ -1,6 +1,6 @@
-#include "SoundSystem.h"
+#include "ui/SoundSystem.h"
 
-#include "SoundCues.h"
+#include "ui/SoundCues.h"
 
 #include <cassert>
 #include <string>

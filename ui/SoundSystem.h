@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CueExecutor.h"
+#include "ui/CueExecutor.h"
 
 #include "platform/EmbeddedFiles.h"
 #include "platform/Message.h"

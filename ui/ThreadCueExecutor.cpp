@@ -1,4 +1,4 @@
-#include "ThreadCueExecutor.h"
+#include "ui/ThreadCueExecutor.h"
 
 #include <system_error>
 #include <thread>

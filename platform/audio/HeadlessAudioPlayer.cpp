@@ -1,8 +1,8 @@
 // Headless audio: implements the timing of playback in virtual time and a record of what was
 // played. Decodes nothing and needs no SDL; an image that cannot be read plays nothing.
-#include "HeadlessAudioPlayer.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
 
-#include "WavImage.h"
+#include "platform/audio/WavImage.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AudioPlayer.h"
 #include "platform/VirtualScheduler.h"
+#include "platform/audio/AudioPlayer.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "WavImage.h"
+#include "platform/audio/WavImage.h"
 
 #include <algorithm>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "platform/draw/TextLayout.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::uint32_t kInvert = 0xFFFFFF;
 
+// The one place where a raster operation combines source pixels with destination pixels.
 void combineRow(std::uint32_t* destination, const std::uint32_t* source, int count, Rop rop) {
     switch (rop) {
     case Rop::Copy:
@@ -91,6 +93,7 @@ void Canvas::save() {
 }
 
 void Canvas::restore() {
+    assert(!m_saved.empty() && "Canvas::restore() without a matching save()");
     if (m_saved.empty())
         return;
     m_state = std::move(m_saved.back());
@@ -181,6 +184,8 @@ void Canvas::stretchBlit(const Rect& destination, const Bitmap& source, const Re
         from = &snapshot;
     }
     const Rect target = toDevice(destination);
+    // Each row piece is sampled into `row`, then combined run by run: columns that fall
+    // outside the source are left alone.
     std::vector<std::uint32_t> row(static_cast<std::size_t>(dw));
     forEachClipped(m_effectiveClip, target, [&](int y, int left, int right) {
         const int sy =
@@ -189,13 +194,20 @@ void Canvas::stretchBlit(const Rect& destination, const Bitmap& source, const Re
             return;
         const auto sourceRow = from->row(sy);
         const auto to = m_target.row(y);
-        for (int x = left; x < right; ++x) {
+        const auto sampled = [&](int x) {
             const int sx = columns[static_cast<std::size_t>(x - target.left)];
-            if (sx < 0 || sx >= from->width())
+            return sx >= 0 && sx < from->width();
+        };
+        for (int x = left; x < right;) {
+            if (!sampled(x)) {
+                ++x;
                 continue;
-            const std::uint32_t s = sourceRow[sx];
-            std::uint32_t& d = to[x];
-            d = rop == Rop::Copy ? s : rop == Rop::And ? (d & s) : (d ^ s);
+            }
+            const int start = x;
+            for (; x < right && sampled(x); ++x)
+                row[static_cast<std::size_t>(x - start)] =
+                    sourceRow[columns[static_cast<std::size_t>(x - target.left)]];
+            combineRow(to.data() + start, row.data(), x - start, rop);
         }
     });
 }

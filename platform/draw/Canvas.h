@@ -52,21 +52,32 @@ public:
     void setPen(Colour colour) { m_state.pen = colour; }
     Colour pen() const { return m_state.pen; }
     void setTextColour(Colour colour) { m_state.textColour = colour; }
-    Colour textColour() const { return m_state.textColour; }
     void setBackgroundColour(Colour colour) { m_state.backgroundColour = colour; }
     Colour backgroundColour() const { return m_state.backgroundColour; }
     void setBackground(Background mode) { m_state.background = mode; }
     Background background() const { return m_state.background; }
     void setLineMode(LineMode mode) { m_state.lineMode = mode; }
-    LineMode lineMode() const { return m_state.lineMode; }
     // The clip is given in logical coordinates; drawing is limited to clip and limit.
     void setClip(const Rect& clip);
     void setClip(const Region& clip);
     void clearClip();
     // Pushes the whole state (font, brush, pen, colours, modes, clip, current position);
-    // restore() pops it. An unmatched restore() does nothing.
+    // restore() pops it. An unmatched restore() is a programming error: debug builds stop on
+    // it, others ignore it. Saver pairs the two for a scope.
     void save();
     void restore();
+
+    // Saves the canvas's state and restores it at the end of the scope.
+    class Saver {
+    public:
+        explicit Saver(Canvas& canvas) : m_canvas(canvas) { m_canvas.save(); }
+        ~Saver() { m_canvas.restore(); }
+        Saver(const Saver&) = delete;
+        Saver& operator=(const Saver&) = delete;
+
+    private:
+        Canvas& m_canvas;
+    };
 
     // Drawing. Rectangles that are empty, inverted or outside the bitmap draw nothing.
     void fillRect(const Rect& rect, Colour colour);

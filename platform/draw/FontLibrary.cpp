@@ -6,10 +6,18 @@
 #include FT_FREETYPE_H
 
 #include <cassert>
-
-extern const platform::EmbeddedFiles g_embeddedFonts;
+#include <optional>
 
 namespace platform {
+
+namespace {
+
+std::optional<EmbeddedFiles>& installedFonts() {
+    static std::optional<EmbeddedFiles> fonts;
+    return fonts;
+}
+
+} // namespace
 
 void FontLibrary::LibraryDeleter::operator()(FT_Library library) const {
     FT_Done_FreeType(library);
@@ -19,22 +27,27 @@ void FontLibrary::FaceDeleter::operator()(FT_Face face) const {
     FT_Done_Face(face);
 }
 
+void FontLibrary::install(const EmbeddedFiles& fonts) {
+    installedFonts() = fonts;
+}
+
 FontLibrary& FontLibrary::instance() {
-    static FontLibrary library;
+    assert(installedFonts() && "FontLibrary::install() comes before the first font");
+    static FontLibrary library(installedFonts().value_or(EmbeddedFiles{}));
     return library;
 }
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(const EmbeddedFiles& fonts) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         assert(!"FreeType could not start");
         return;
     }
     m_library.reset(library);
-    m_armenian.reset(load("NotoSerifArmenian-Regular.ttf"));
-    m_armenianBold.reset(load("NotoSerifArmenian-Bold.ttf"));
-    m_latin.reset(load("NotoSerif-Regular.ttf"));
-    m_latinBold.reset(load("NotoSerif-Bold.ttf"));
+    m_armenian.reset(load(fonts, "NotoSerifArmenian-Regular.ttf"));
+    m_armenianBold.reset(load(fonts, "NotoSerifArmenian-Bold.ttf"));
+    m_latin.reset(load(fonts, "NotoSerif-Regular.ttf"));
+    m_latinBold.reset(load(fonts, "NotoSerif-Bold.ttf"));
 }
 
 FontLibrary::~FontLibrary() {
@@ -46,8 +59,8 @@ FontLibrary::~FontLibrary() {
     m_latinBold.reset();
 }
 
-FT_Face FontLibrary::load(const char* name) {
-    const auto data = g_embeddedFonts.find(name);
+FT_Face FontLibrary::load(const EmbeddedFiles& fonts, const char* name) {
+    const auto data = fonts.find(name);
     FT_Face face = nullptr;
     if (data.empty() || FT_New_Memory_Face(m_library.get(), data.data(),
                                            static_cast<FT_Long>(data.size()), 0, &face) != 0) {

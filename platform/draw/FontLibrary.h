@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EmbeddedFiles.h"
 #include "platform/draw/Font.h"
 #include "platform/draw/FontFace.h"
 
@@ -11,10 +12,14 @@ struct FT_LibraryRec_;
 
 namespace platform {
 
-// FreeType and the four embedded faces (Armenian and Latin serif, regular and bold), loaded on
-// first use. Every font of the same size and weight shares one FontFace and its glyphs.
+// FreeType and the four faces (Armenian and Latin serif, regular and bold) that the program
+// hands over with install(), loaded on first use. Every font of the same size and weight shares
+// one FontFace and its glyphs.
 class FontLibrary {
 public:
+    // The font files, by name ("NotoSerifArmenian-Regular.ttf", "NotoSerif-Bold.ttf" ...), which
+    // must outlive the program's fonts. Called before the first font is made.
+    static void install(const EmbeddedFiles& fonts);
     static FontLibrary& instance();
 
     std::shared_ptr<FontFace> face(const FontSpec& spec);
@@ -24,8 +29,8 @@ public:
     ~FontLibrary();
 
 private:
-    FontLibrary();
-    FT_Face load(const char* name);
+    explicit FontLibrary(const EmbeddedFiles& fonts);
+    FT_Face load(const EmbeddedFiles& fonts, const char* name);
 
     struct LibraryDeleter {
         void operator()(FT_LibraryRec_* library) const;

@@ -26,7 +26,7 @@ std::optional<Bitmap> decodePng(std::span<const unsigned char> data) {
         return std::nullopt;
     // BGRA bytes are the little-endian layout of 0xAARRGGBB; the alpha byte is cleared below.
     png.image.format = PNG_FORMAT_BGRA;
-    if (png.image.width > 32768 || png.image.height > 32768)
+    if (std::size_t{png.image.width} * png.image.height > kMaxPngPixels)
         return std::nullopt;
     Bitmap bitmap(static_cast<int>(png.image.width), static_cast<int>(png.image.height));
     if (!png_image_finish_read(&png.image, nullptr, bitmap.pixels().data(),

@@ -2,12 +2,17 @@
 
 #include "platform/draw/Bitmap.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
 
 namespace platform {
+
+// The largest picture the PNG loaders take (4096 x 4096 pixels): far above the game's own, far
+// below what a forged header of a few bytes could ask memory for.
+inline constexpr std::size_t kMaxPngPixels = std::size_t{1} << 24;
 
 // Decodes a PNG image held in memory (any colour type and depth; alpha is dropped).
 // nullopt when the data is not a valid PNG.

@@ -90,10 +90,6 @@ void Region::unite(const Region& other) {
     *this = combine(*this, other, Combine::Union);
 }
 
-Region Region::united(const Region& other) const {
-    return combine(*this, other, Combine::Union);
-}
-
 Region Region::intersected(const Region& other) const {
     return combine(*this, other, Combine::Intersection);
 }

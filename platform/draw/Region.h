@@ -42,7 +42,6 @@ public:
 
     void unite(const Rect& rect);
     void unite(const Region& other);
-    Region united(const Region& other) const;
     Region intersected(const Region& other) const;
     Region intersected(const Rect& rect) const;
     Region subtracted(const Region& other) const;

@@ -79,6 +79,8 @@ std::size_t TextLayout::fittingEnd(std::size_t start, std::size_t end, int maxWi
 }
 
 void TextLayout::wrapParagraph(std::size_t start, std::size_t end, int maxWidth, bool breakWords) {
+    // A rectangle turned inside out is as narrow as one of no width.
+    maxWidth = std::max(maxWidth, 0);
     if (start == end) {
         addLine(start, end);
         return;

@@ -73,7 +73,7 @@ void HeadlessBackend::waitEvents(std::optional<std::int64_t> timerDeadlineMs) {
                 return;
             }
             // Nothing will happen in virtual time: only another thread can help.
-            if (!deadlineMs && waitForWake(m_realWaitLimitMs))
+            if (!deadlineMs && waitForWake(kRealWaitLimitMs))
                 return;
             fail("still waiting for " + step.description + " after " + std::to_string(step.ms) +
                  " ms");
@@ -112,6 +112,21 @@ void HeadlessBackend::present(const Bitmap& screen, const Rect& changed) {
     Canvas canvas(m_presented);
     canvas.blit(changed, screen, changed.topLeft());
     m_lastChanged = changed;
+    ++m_presentCount;
+}
+
+std::optional<Backend::FrameAccess> HeadlessBackend::openFrame(const Rect& area) {
+    if (m_openFrame || area.isEmpty() || area.intersected(m_presented.rect()) != area)
+        return std::nullopt;
+    m_openFrame = area;
+    return FrameAccess{m_presented.row(area.top).data() + area.left, m_presented.width()};
+}
+
+void HeadlessBackend::presentOpenFrame() {
+    if (!m_openFrame)
+        return;
+    m_lastChanged = *m_openFrame;
+    m_openFrame.reset();
     ++m_presentCount;
 }
 

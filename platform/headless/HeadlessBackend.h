@@ -36,7 +36,6 @@ public:
 
     explicit HeadlessBackend(std::int64_t calendarStart = 1'700'000'000);
 
-    core::VirtualClock& virtualClock() { return m_clock; }
     // Runs what plays alongside the windows in virtual time: the sound cues and the headless
     // audio player.
     VirtualScheduler& scheduler() { return m_scheduler; }
@@ -46,8 +45,6 @@ public:
     bool scriptDone() const { return m_steps.empty() && m_events.empty(); }
     // What went wrong in the script (a condition that never held), in order.
     const std::vector<std::string>& failures() const { return m_failures; }
-    // How long a condition step may wait for a post from another thread when no timer is due.
-    void setRealWaitLimit(int ms) { m_realWaitLimitMs = ms; }
 
     void setClipboardText(std::u16string text) { m_clipboard = std::move(text); }
     const Bitmap& presented() const { return m_presented; }
@@ -65,6 +62,9 @@ public:
     void sleep(int ms) override { m_scheduler.advance(ms); }
     void setScreenSize(Size size) override;
     void present(const Bitmap& screen, const Rect& changed) override;
+    // The presented picture is the frame, as the SDL backend's texture is.
+    std::optional<FrameAccess> openFrame(const Rect& area) override;
+    void presentOpenFrame() override;
     void setTitle(std::u16string_view title) override { m_title = title; }
     void setIcon(const AlphaPicture& icon) override { m_icon = icon; }
     void setCursor(const Cursor* cursor) override { m_cursor = cursor; }
@@ -85,7 +85,8 @@ private:
     std::optional<std::int64_t> m_advanceTarget;
     std::optional<std::int64_t> m_whenStarted;
     std::vector<std::string> m_failures;
-    int m_realWaitLimitMs = 5000;
+    // How long a condition step may wait for a post from another thread when no timer is due.
+    static constexpr int kRealWaitLimitMs = 5000;
 
     std::mutex m_wakeMutex;
     std::condition_variable m_wakeSignal;
@@ -94,6 +95,7 @@ private:
     Bitmap m_presented;
     long m_presentCount = 0;
     Rect m_lastChanged;
+    std::optional<Rect> m_openFrame;
     const Cursor* m_cursor = nullptr;
     bool m_textInput = false;
     std::u16string m_title;

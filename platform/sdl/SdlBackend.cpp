@@ -4,8 +4,9 @@
 // our own events, text input while an edit field has the focus (pieces appended, ignored
 // while Ctrl or Alt is held), the clipboard's text, the title, the icon and colour cursors,
 // waking from other threads, and an event wait that sleeps until input or the next timer.
-// It does not implement: minimising to an icon, moving popups by their caption, several
-// desktop windows, key repeat beyond what the desktop sends.
+// On the software renderer the screen composes straight into the streaming texture, which
+// keeps the frame shown between frames. It does not implement: minimising to an icon, moving popups
+// by their caption, several desktop windows, key repeat beyond what the desktop sends.
 
 #include "platform/sdl/SdlBackend.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
 
 namespace platform {
 
@@ -128,6 +130,10 @@ struct SdlBackend::Impl {
     // The letterbox needs painting once after the window changed; the software renderer keeps
     // what it drew, and every frame covers the picture's own area.
     bool clearPending = true;
+    // The software renderer's streaming texture is plain memory that keeps its pixels while
+    // locked and unlocked; other renderers hand out a scratch buffer instead.
+    bool textureKeepsFrame = false;
+    bool frameOpen = false;
 
     void present() {
         if (clearPending) {
@@ -310,6 +316,9 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    impl->textureKeepsFrame = SDL_GetRendererInfo(impl->renderer.get(), &info) == 0 &&
+                              std::string_view(info.name) == "software";
     impl->wakeEvent = SDL_RegisterEvents(1);
     SDL_StopTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -408,6 +417,27 @@ void SdlBackend::present(const Bitmap& screen, const Rect& changed) {
         SDL_UpdateTexture(m_impl->texture.get(), &rect, screen.row(area.top).data() + area.left,
                           screen.width() * 4);
     }
+    m_impl->present();
+}
+
+std::optional<Backend::FrameAccess> SdlBackend::openFrame(const Rect& area) {
+    if (!m_impl->textureKeepsFrame || !m_impl->texture || m_impl->frameOpen || area.isEmpty() ||
+        area.intersected(Rect::fromSize({}, m_impl->size)) != area)
+        return std::nullopt;
+    const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_impl->texture.get(), &rect, &pixels, &pitch) != 0)
+        return std::nullopt;
+    m_impl->frameOpen = true;
+    return FrameAccess{static_cast<std::uint32_t*>(pixels), pitch / 4};
+}
+
+void SdlBackend::presentOpenFrame() {
+    if (!m_impl->frameOpen)
+        return;
+    SDL_UnlockTexture(m_impl->texture.get());
+    m_impl->frameOpen = false;
     m_impl->present();
 }
 

@@ -29,6 +29,8 @@ public:
     void sleep(int ms) override;
     void setScreenSize(Size size) override;
     void present(const Bitmap& screen, const Rect& changed) override;
+    std::optional<FrameAccess> openFrame(const Rect& area) override;
+    void presentOpenFrame() override;
     void setTitle(std::u16string_view title) override;
     void setIcon(const AlphaPicture& icon) override;
     void setCursor(const Cursor* cursor) override;

@@ -1,5 +1,7 @@
 #include "platform/window/Cursor.h"
 
+#include "platform/draw/Png.h"
+
 #include <png.h>
 
 #include <cstring>
@@ -12,6 +14,10 @@ std::optional<AlphaPicture> decodeAlphaPng(std::span<const unsigned char> data) 
     image.version = PNG_IMAGE_VERSION;
     if (data.empty() || !png_image_begin_read_from_memory(&image, data.data(), data.size()))
         return std::nullopt;
+    if (std::size_t{image.width} * image.height > kMaxPngPixels) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
     // BGRA in memory is 0xAARRGGBB in a little-endian 32-bit word.
     image.format = PNG_FORMAT_BGRA;
     AlphaPicture picture;

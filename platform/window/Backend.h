@@ -33,6 +33,19 @@ public:
     virtual void setScreenSize(Size size) = 0;
     // Shows the screen picture; only the changed rectangle differs from the last frame.
     virtual void present(const Bitmap& screen, const Rect& changed) = 0;
+
+    // The frame on display, held in the backend's memory, opened for the screen to compose
+    // a changed area straight into: the pixel at the area's top-left and the distance between
+    // rows, in pixels. Every pixel outside what the screen writes keeps the frame shown.
+    struct FrameAccess {
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0;
+    };
+    // None when the backend cannot offer it: the screen then composes into its picture and
+    // calls present().
+    virtual std::optional<FrameAccess> openFrame(const Rect& /*area*/) { return std::nullopt; }
+    // Shows the frame opened by openFrame().
+    virtual void presentOpenFrame() {}
     virtual void setTitle(std::u16string_view title) = 0;
     virtual void setIcon(const AlphaPicture& icon) = 0;
     // Null shows the desktop's arrow.

@@ -34,7 +34,7 @@ void Button::onPaint(Canvas& canvas) {
 }
 
 void Button::drawItem(DrawItem& item) {
-    if (!parent() || !parent()->onDrawItem(id(), item))
+    if (!askParentToDraw(item))
         drawPlain(item);
 }
 
@@ -117,8 +117,7 @@ void Button::onCaptureChanged() {
 }
 
 void Button::notifyClicked() {
-    if (parent())
-        parent()->onCommand(id(), kNotifyClicked);
+    notifyParent(kNotifyClicked);
 }
 
 } // namespace platform

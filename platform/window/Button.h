@@ -17,6 +17,7 @@ public:
     unsigned buttonType() const { return controlStyle() & kButtonTypeMask; }
     void setOwnerDraw();
 
+protected:
     void onPaint(Canvas& canvas) override;
     void onLButtonDown(Point client) override;
     void onLButtonUp(Point client) override;
@@ -26,8 +27,6 @@ public:
     void onSetFocus() override;
     void onKillFocus() override;
     void onCaptureChanged() override;
-
-protected:
     virtual void drawItem(DrawItem& item);
     // Tells the parent that the button was clicked.
     void notifyClicked();

@@ -25,8 +25,6 @@ public:
     void endDialog(int result);
     int templateNumber() const { return m_templateNumber; }
     bool isRunning() const { return m_running; }
-    // The command Enter sends: the default button's number, or OK.
-    int defaultCommand() const;
 
     // Enter and Escape; true when the key was the dialog's.
     bool handleDialogKey(Key key, Modifiers modifiers);
@@ -42,6 +40,8 @@ protected:
     bool onCommand(int id, int code) override;
 
 private:
+    // The command Enter sends: the default button's number, or OK.
+    int defaultCommand() const;
     bool createFromTemplate(const DialogTemplate& dialogTemplate);
     std::unique_ptr<Window> makeControl(ControlKind kind) const;
 

@@ -178,7 +178,7 @@ void Edit::onPaint(Canvas& canvas) {
         canvas.draw3dRect(client.inflated(-1, -1), kColourWindowText, kColourButtonFace);
     }
     const Rect area = textArea();
-    canvas.save();
+    const Canvas::Saver saver(canvas);
     canvas.setClip(area);
     canvas.setFont(font());
     canvas.setBackground(Background::Transparent);
@@ -190,7 +190,6 @@ void Edit::onPaint(Canvas& canvas) {
         const int x = textX(m_caret);
         canvas.fillRect({x, top, x + 1, top + lineHeight}, kColourWindowText);
     }
-    canvas.restore();
 }
 
 } // namespace platform

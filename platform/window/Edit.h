@@ -19,9 +19,10 @@ public:
     std::size_t caret() const { return m_caret; }
     // Inserts at the caret as much of the text as the limit allows.
     void insert(std::u16string_view text);
-    // Inserts the first line of the clipboard's text.
-    void paste();
+    Colour backgroundColour() const override;
+    bool wantsTextInput() const override { return true; }
 
+protected:
     void onPaint(Canvas& canvas) override;
     void onLButtonDown(Point client) override;
     void onKeyDown(Key key, Modifiers modifiers) override;
@@ -29,10 +30,10 @@ public:
     void onSetFocus() override { invalidate(); }
     void onKillFocus() override { invalidate(); }
     void onTextChanged() override;
-    Colour backgroundColour() const override;
-    bool wantsTextInput() const override { return true; }
 
 private:
+    // Inserts the first line of the clipboard's text.
+    void paste();
     Rect textArea() const;
     std::size_t previousBoundary(std::size_t index) const;
     std::size_t nextBoundary(std::size_t index) const;

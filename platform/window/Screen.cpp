@@ -30,10 +30,12 @@ void blendRow(std::uint32_t* destination, const std::uint32_t* source, int count
 Screen::Screen(Backend& backend) : m_backend(backend) {}
 
 void Screen::resize(Size size) {
-    if (size == m_picture.size())
+    if (size == m_size)
         return;
-    m_picture = Bitmap(size, kColourDesktop);
-    m_dirty = Region(m_picture.rect());
+    m_size = size;
+    m_picture = Bitmap();
+    m_dirty = Region(rect());
+    m_stale = Region();
 }
 
 const Bitmap& Screen::picture() {
@@ -48,13 +50,13 @@ Canvas Screen::canvas() {
 
 void Screen::present() {
     compose();
-    m_backend.present(m_picture, m_picture.rect());
+    m_backend.present(m_picture, rect());
     ++m_frames;
 }
 
 void Screen::present(const Rect& changed) {
     const Rect composed = compose();
-    const Rect area = changed.intersected(m_picture.rect());
+    const Rect area = changed.intersected(rect());
     // What composing changed must reach the display too.
     Region shown(area);
     shown.unite(composed);
@@ -69,24 +71,45 @@ void Screen::markDirty(const Rect& rect) {
 }
 
 void Screen::markDirty(const Region& region) {
-    m_dirty.unite(region.intersected(m_picture.rect()));
+    m_dirty.unite(region.intersected(rect()));
 }
 
 void Screen::composeAndPresent() {
     if (m_dirty.isEmpty())
         return;
+    // Composing straight into the frame on display saves copying every changed pixel once
+    // more on its way there.
+    const Rect bounds = m_dirty.bounds();
+    if (const std::optional<Backend::FrameAccess> frame = m_backend.openFrame(bounds)) {
+        composeInto(m_dirty, {frame->pixels, frame->pitch, bounds.topLeft()});
+        m_backend.presentOpenFrame();
+        m_stale.unite(m_dirty);
+        m_dirty = Region();
+        ++m_frames;
+        return;
+    }
     const Rect changed = compose();
     m_backend.present(m_picture, changed);
     ++m_frames;
 }
 
 Rect Screen::compose() {
-    if (m_dirty.isEmpty())
+    if (m_picture.size() != m_size) {
+        m_picture = Bitmap(m_size);
+        m_stale = Region(rect());
+    }
+    if (m_dirty.isEmpty() && m_stale.isEmpty())
         return {};
-    const Rect bounds = m_dirty.bounds();
-    const Region dirty = std::move(m_dirty);
+    const Rect bounds = m_dirty.isEmpty() ? Rect{} : m_dirty.bounds();
+    Region area = std::move(m_dirty);
+    area.unite(m_stale);
     m_dirty = Region();
+    m_stale = Region();
+    composeInto(area, {m_picture.pixels().data(), m_picture.width(), {0, 0}});
+    return bounds;
+}
 
+void Screen::composeInto(const Region& area, const Target& target) const {
     // Top down, each window keeps only what no opaque window above it hides, so every pixel
     // is written once where opaque windows cover it (a full frame is one copy, not a fill and
     // a copy).
@@ -106,29 +129,29 @@ Rect Screen::compose() {
             if (alpha == 0)
                 continue;
             const Rect outer = window->rect();
-            Region area =
+            Region shape =
                 window->region()
                     ? window->region()->translated(outer.left, outer.top).intersected(outer)
                     : Region(outer);
-            area = area.intersected(dirty);
-            Region visible = covered.isEmpty() ? area : area.subtracted(covered);
+            shape = shape.intersected(area);
+            Region visible = covered.isEmpty() ? shape : shape.subtracted(covered);
             if (alpha == 255)
-                covered.unite(area);
+                covered.unite(shape);
             if (!visible.isEmpty())
                 layers.push_back({window, std::move(visible), alpha});
         }
     }
 
-    for (const Rect& rect : dirty.subtracted(covered).rects()) {
+    for (const Rect& rect : area.subtracted(covered).rects()) {
         for (int y = rect.top; y < rect.bottom; ++y)
-            std::fill_n(m_picture.row(y).begin() + rect.left, rect.width(), kColourDesktop.pixel());
+            std::fill_n(target.at(rect.left, y), rect.width(), kColourDesktop.pixel());
     }
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         const Rect outer = layer->window->rect();
         const Bitmap& surface = layer->window->m_surface;
         for (const Rect& rect : layer->visible.rects()) {
             for (int y = rect.top; y < rect.bottom; ++y) {
-                std::uint32_t* destination = m_picture.row(y).data() + rect.left;
+                std::uint32_t* destination = target.at(rect.left, y);
                 const std::uint32_t* source =
                     surface.row(y - outer.top).data() + (rect.left - outer.left);
                 if (layer->alpha == 255)
@@ -138,7 +161,6 @@ Rect Screen::compose() {
             }
         }
     }
-    return bounds;
 }
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Region.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -19,7 +21,7 @@ class Screen {
 public:
     explicit Screen(Backend& backend);
 
-    Size size() const { return m_picture.size(); }
+    Size size() const { return m_size; }
     void resize(Size size);
     // The picture, composed up to date.
     const Bitmap& picture();
@@ -32,7 +34,6 @@ public:
     // An area (screen coordinates) whose windows changed.
     void markDirty(const Rect& rect);
     void markDirty(const Region& region);
-    bool hasDirty() const { return !m_dirty.isEmpty(); }
     // Composes what changed and presents it.
     void composeAndPresent();
     // How many frames were presented, for tests and benchmarks.
@@ -41,13 +42,31 @@ public:
 private:
     friend class WindowSystem;
     void setWindows(const std::vector<Window*>* topLevels) { m_topLevels = topLevels; }
-    // Composes the dirty area and returns its bounds.
+    // Where composing writes: the pixel at topLeft, and the distance between rows.
+    struct Target {
+        std::uint32_t* pixels;
+        int pitch;
+        Point topLeft;
+        std::uint32_t* at(int x, int y) const {
+            return pixels + static_cast<std::ptrdiff_t>(y - topLeft.y) * pitch + (x - topLeft.x);
+        }
+    };
+
+    // Brings the picture up to date and returns the bounds of the dirty area it composed.
     Rect compose();
+    void composeInto(const Region& area, const Target& target) const;
+
+    Rect rect() const { return Rect::fromSize({}, m_size); }
 
     Backend& m_backend;
     const std::vector<Window*>* m_topLevels = nullptr;
+    Size m_size;
+    // Made when first needed: where frames are composed in place it may never be.
     Bitmap m_picture;
     Region m_dirty;
+    // On the display already, composed straight into the backend's frame; the picture
+    // catches up when someone looks at it or draws on it.
+    Region m_stale;
     long m_frames = 0;
 };
 

@@ -24,8 +24,8 @@ void Static::onPaint(Canvas& canvas) {
 }
 
 void Static::onLButtonDown(Point /*client*/) {
-    if (notifies() && parent())
-        parent()->onCommand(id(), kNotifyClicked);
+    if (notifies())
+        notifyParent(kNotifyClicked);
 }
 
 } // namespace platform

@@ -11,10 +11,11 @@ class Static : public Window {
 public:
     unsigned staticType() const { return controlStyle() & kStaticTypeMask; }
     bool notifies() const { return (controlStyle() & kStaticNotify) != 0; }
+    bool isTransparentToMouse() const override { return !notifies(); }
 
+protected:
     void onPaint(Canvas& canvas) override;
     void onLButtonDown(Point client) override;
-    bool isTransparentToMouse() const override { return !notifies(); }
 };
 
 } // namespace platform

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 constexpr int kCaptionHeight = 20;
-constexpr int kCloseBoxSize = 16;
+constexpr Size kCloseBoxSize{16, 14};
 
 } // namespace
 
@@ -353,6 +353,14 @@ std::intptr_t Window::sendMessage(unsigned message, std::intptr_t wParam, std::i
     return onMessage(message, wParam, lParam);
 }
 
+bool Window::notifyParent(int code) {
+    return m_parent && m_parent->onCommand(m_id, code);
+}
+
+bool Window::askParentToDraw(DrawItem& item) {
+    return m_parent && m_parent->onDrawItem(m_id, item);
+}
+
 bool Window::onEraseBackground(Canvas& canvas) {
     canvas.fillRect(clientRect(), backgroundColour());
     return true;
@@ -360,6 +368,18 @@ bool Window::onEraseBackground(Canvas& canvas) {
 
 Colour Window::backgroundColour() const {
     return kColourButtonFace;
+}
+
+Rect Window::captionRect() const {
+    const FrameInsets insets = frame();
+    return {insets.left, insets.left, m_rect.width() - insets.right, insets.top};
+}
+
+Rect Window::closeBoxRect() const {
+    const Rect caption = captionRect();
+    return Rect::fromSize({caption.right - kCloseBoxSize.width - 2,
+                           caption.top + (caption.height() - kCloseBoxSize.height) / 2},
+                          kCloseBoxSize);
 }
 
 void Window::paintFrame() {
@@ -377,18 +397,16 @@ void Window::paintFrame() {
     }
     if (!hasStyle(WindowStyle::Caption))
         return;
-    const Rect caption{insets.left, insets.left, outer.right - insets.right, insets.top};
+    const Rect caption = captionRect();
     canvas.fillRect(caption, kColourCaption);
     canvas.setFont(Font(FontSpec{.height = 16, .weight = kWeightBold}));
     canvas.setBackground(Background::Transparent);
     canvas.setTextColour(kColourCaptionText);
     canvas.drawText(
-        {caption.left + 4, caption.top, caption.right - kCloseBoxSize - 6, caption.bottom}, m_text,
-        TextFormat::SingleLine | TextFormat::VCenter);
+        {caption.left + 4, caption.top, caption.right - kCloseBoxSize.width - 6, caption.bottom},
+        m_text, TextFormat::SingleLine | TextFormat::VCenter);
     if (hasStyle(WindowStyle::CloseBox)) {
-        const Rect box = Rect::fromSize(
-            {caption.right - kCloseBoxSize - 2, caption.top + (caption.height() - 14) / 2},
-            {kCloseBoxSize, 14});
+        const Rect box = closeBoxRect();
         canvas.fillRect(box, kColourButtonFace);
         canvas.draw3dRect(box, kColourButtonHighlight, kColourWindowText);
         canvas.setPen(kColourWindowText);

@@ -123,6 +123,13 @@ public:
     void postMessage(unsigned message, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
     std::intptr_t sendMessage(unsigned message, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
 
+    // The colour the default erase fills with.
+    virtual Colour backgroundColour() const;
+    // A window that lets the mouse through to what lies under it.
+    virtual bool isTransparentToMouse() const { return false; }
+    virtual bool wantsTextInput() const { return false; }
+
+protected:
     // Handlers; the window system calls them on the interface thread.
     virtual void onCreate() {}
     virtual void onDestroy() {}
@@ -155,17 +162,17 @@ public:
                                     std::intptr_t /*lParam*/) {
         return 0;
     }
-    // The colour the default erase fills with.
-    virtual Colour backgroundColour() const;
-    // A window that lets the mouse through to what lies under it.
-    virtual bool isTransparentToMouse() const { return false; }
-    virtual bool wantsTextInput() const { return false; }
 
-protected:
     WindowSystem& system() const;
+    // Sends the parent this control's command with a notification code; false when there is no
+    // parent or it does not handle the command.
+    bool notifyParent(int code);
+    // Asks the parent to draw this owner-drawn control; true when it did.
+    bool askParentToDraw(DrawItem& item);
 
 private:
     friend class WindowSystem;
+    friend class Dialog;
     friend class WindowCanvas;
     friend class Screen;
 
@@ -173,6 +180,9 @@ private:
     Point surfaceOrigin() const;
     // What of the client area can be drawn, in top-level surface coordinates.
     Region visibleSurfaceRegion() const;
+    // The title bar and its close box, in window coordinates (the frame's top-left is 0, 0).
+    Rect captionRect() const;
+    Rect closeBoxRect() const;
     void paintFrame();
     void markScreenDirty(const Region& surfaceArea);
 

@@ -368,9 +368,8 @@ void WindowSystem::paint(Window& window) {
     {
         Canvas canvas(window.topLevel().m_surface, origin, area);
         if (erase) {
-            canvas.save();
+            const Canvas::Saver saver(canvas);
             window.onEraseBackground(canvas);
-            canvas.restore();
         }
         if (this->window(handle) == &window)
             window.onPaint(canvas);
@@ -436,9 +435,7 @@ void WindowSystem::dispatchMouse(const InputEvent& event) {
                 !target->hasStyle(WindowStyle::CloseBox))
                 return;
             const Rect outer = target->screenRect();
-            const FrameInsets insets = target->frame();
-            const Rect box{outer.right - insets.right - 18, outer.top + insets.left,
-                           outer.right - insets.right, outer.top + insets.top};
+            const Rect box = target->closeBoxRect().translated(outer.left, outer.top);
             if (event.kind == InputEvent::Kind::MouseDown && box.contains(event.point))
                 m_pressedCloseBox = target->handle();
             if (event.kind == InputEvent::Kind::MouseUp) {

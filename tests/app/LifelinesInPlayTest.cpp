@@ -66,7 +66,9 @@ TEST_F(GameWindowTest, TheAudienceAndTheFriendAnswerOnceAndNewGameMakesThemUsabl
             afterFiftyFifty = audience->m_graph.m_afterFiftyFifty;
             game.snapshot("audience-in-play");
         })
-        .clickAt([&] { return game.windows.openDialog(200)->clientToScreen({50, 50}); })
+        .clickAt([&] {
+            return game.windows.openDialog(200)->clientToScreen({50, 50});
+        })
         .whenDialogClosed(200)
         .click(buttonCentre(core::kAudienceButton))
         .then([&] { EXPECT_EQ(game.windows.openDialog(200), nullptr) << "used once a game"; })
@@ -98,8 +100,8 @@ TEST_F(GameWindowTest, TheAudienceAndTheFriendAnswerOnceAndNewGameMakesThemUsabl
 
 TEST_F(GameWindowTest, LifelinesAreRefusedWhileNoQuestionWaits) {
     game.scenario.when("the intro has played", [] { return ui::g_bIntroDone.load(); });
-    for (const core::BoardButton& b : {core::kFiftyButton, core::kAudienceButton,
-                                       core::kPhoneButton, core::kChangeButton})
+    for (const core::BoardButton& b :
+         {core::kFiftyButton, core::kAudienceButton, core::kPhoneButton, core::kChangeButton})
         game.scenario.click(buttonCentre(b));
     game.scenario.advance(2000).then([&] {
         EXPECT_EQ(game.windows.openDialog(200), nullptr);

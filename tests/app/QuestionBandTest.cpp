@@ -80,8 +80,8 @@ TEST_P(QuestionBandTest, TheQuestionStartsAtTheTopOfItsBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, QuestionBandTest, testing::Values(70, 71, 134, 136, 199, 200),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                             return std::to_string(info.param) + "Characters";
+                         [](const testing::TestParamInfo<std::size_t>& test) {
+                             return std::to_string(test.param) + "Characters";
                          });
 
 } // namespace

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, WrongAnswerTest,
                          testing::Values(WrongAnswerCase{1, 0, false}, WrongAnswerCase{5, 0, false},
                                          WrongAnswerCase{6, 5, true}, WrongAnswerCase{11, 10, true},
                                          WrongAnswerCase{15, 10, true}),
-                         [](const testing::TestParamInfo<WrongAnswerCase>& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const testing::TestParamInfo<WrongAnswerCase>& test) {
+                             return "Level" + std::to_string(test.param.level);
                          });
 
 TEST_F(WholeGameTest, YesAfterAWrongAnswerStartsTheNextGameAfterASecond) {

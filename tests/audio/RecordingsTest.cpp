@@ -6,8 +6,8 @@
 #include "Recording.h"
 
 #include "platform/EmbeddedFiles.h"
-#include "platform/audio/WavDecoder.h"
 #include "platform/audio/WavImage.h"
+#include "platform/sdl/WavDecoder.h"
 
 #include <gtest/gtest.h>
 

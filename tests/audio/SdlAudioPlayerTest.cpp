@@ -1,8 +1,8 @@
 // The SDL audio player on SDL's dummy driver, which consumes sound in real time without a
 // device, and on its disk driver, which writes what it is given to a file.
-#include "res/sounds/Recordings.h"
-#include "platform/audio/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/EmbeddedFiles.h"
+#include "res/sounds/Recordings.h"
 
 #include <gtest/gtest.h>
 

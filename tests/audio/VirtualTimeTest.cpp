@@ -1,9 +1,9 @@
 // The headless audio player and the scheduler under it: recordings last their length in
 // virtual time, a new one cuts the old one off, and every thread of control runs at its moment.
-#include "res/sounds/Recordings.h"
 #include "platform/EmbeddedFiles.h"
-#include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/VirtualScheduler.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
+#include "res/sounds/Recordings.h"
 
 #include <gtest/gtest.h>
 

@@ -47,16 +47,17 @@ TEST(GameBank, EveryEntryFitsTheBoard) {
     for (std::size_t p = 0; p < core::kPoolCount; ++p) {
         const core::QuestionPool& pool = gameBank().pools[p];
         for (std::size_t n = 0; n <= pool.numbered.size(); ++n) {
-            const core::QuestionRecord& record = n < pool.numbered.size() ? pool.numbered[n] : pool.fallback;
+            const core::QuestionRecord& record =
+                n < pool.numbered.size() ? pool.numbered[n] : pool.fallback;
             const core::QuestionPlacement place = core::placeQuestion(record.text.size());
             const platform::Font& font = place.fontHeight == core::kLargeFontHeight ? large : small;
             const platform::TextLayout layout(font, record.text, place.rect.width(), format);
             const int height = static_cast<int>(layout.lines().size()) * font.metrics().height;
-            const std::string where = "pool " + std::string(1, char('A' + p)) + " entry " +
-                                      std::to_string(n) + ": ";
+            const std::string where =
+                "pool " + std::string(1, char('A' + p)) + " entry " + std::to_string(n) + ": ";
             if (height > place.rect.height()) {
-                misfits += where + "question needs " + std::to_string(layout.lines().size()) +
-                           " lines\n";
+                misfits +=
+                    where + "question needs " + std::to_string(layout.lines().size()) + " lines\n";
                 ++count;
             }
             for (std::u16string_view answer :

@@ -185,7 +185,13 @@ TEST(CanvasClip, RegionClipSaveRestoreAndOrigin) {
     canvas.setPixel({5, 5}, kBlue);
     EXPECT_EQ(canvas.pixel({5, 5}), kBlue);
     EXPECT_FALSE(canvas.pixel({10, 0}).has_value());
-    canvas.restore(); // unmatched: nothing happens
+    // Unmatched: a programming error that debug builds stop on; otherwise nothing happens.
+    EXPECT_DEBUG_DEATH(canvas.restore(), "without a matching save");
+    {
+        const Canvas::Saver saver(canvas);
+        canvas.setBrush(kRed);
+    }
+    EXPECT_EQ(canvas.brush(), kWhite);
 
     // A canvas for a window at (3, 4) whose visible part is (3, 4)-(6, 6) on the bitmap.
     Bitmap screen(10, 10, kWhite);

@@ -4,7 +4,9 @@
 //
 //   draw_contact_sheet OUT.png
 #include "platform/draw/Canvas.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/draw/Png.h"
+#include "res/fonts/Fonts.h"
 
 #include <array>
 #include <cmath>
@@ -34,12 +36,11 @@ Font font(int height, int weight, int width = 0, Underline underline = Underline
 }
 
 void caption(Canvas& canvas, Point at, const std::u16string& text) {
-    canvas.save();
+    const Canvas::Saver saver(canvas);
     canvas.setFont(font(14, kWeightNormal));
     canvas.setTextColour(kCaption);
     canvas.setBackground(Background::Transparent);
     canvas.textOut(at, text);
-    canvas.restore();
 }
 
 std::u16string ascii(const std::string& text) {
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: draw_contact_sheet OUT.png\n");
         return 2;
     }
+    FontLibrary::install(g_embeddedFonts);
     Bitmap sheet(1000, 1060, kPaper);
     Canvas canvas(sheet);
     int y = 12;

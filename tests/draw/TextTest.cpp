@@ -93,9 +93,13 @@ TEST(TextLayoutBreaks, LongWordsBreakInsideOnlyWithEditControl) {
     EXPECT_EQ(lineTexts(edit), (std::vector<std::u16string>{u"ա", u"Հակա", u"նեխի", u"չ"}));
     const TextLayout plain(font, u"ա " + word, width, TextFormat::WordBreak);
     EXPECT_EQ(lineTexts(plain), (std::vector<std::u16string>{u"ա", word}));
-    // Narrower than one letter: one letter a line, never an endless loop.
-    const TextLayout narrow(font, u"աբ", 1, TextFormat::WordBreak | TextFormat::EditControl);
-    EXPECT_EQ(lineTexts(narrow), (std::vector<std::u16string>{u"ա", u"բ"}));
+    // Narrower than one letter, of no width or turned inside out: one letter a line, never an
+    // endless loop or a read before the text.
+    for (const int narrowWidth : {1, 0, -8}) {
+        const TextLayout narrow(font, u"աբ", narrowWidth,
+                                TextFormat::WordBreak | TextFormat::EditControl);
+        EXPECT_EQ(lineTexts(narrow), (std::vector<std::u16string>{u"ա", u"բ"})) << narrowWidth;
+    }
 }
 
 TEST(TextLayoutBreaks, LineFeedsStartNewLines) {

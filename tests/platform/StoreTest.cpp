@@ -1,14 +1,23 @@
+#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
 
 #include "platform/Store.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -28,13 +37,22 @@ void writeFile(const std::filesystem::path& file, const std::string& data) {
     std::ofstream(file, std::ios::binary) << data;
 }
 
-std::vector<std::filesystem::path> setAside(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> filesMarked(const std::filesystem::path& folder,
+                                               std::string_view marker) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+        if (entry.path().filename().string().find(marker) != std::string::npos)
             found.push_back(entry.path());
     }
     return found;
+}
+
+std::vector<std::filesystem::path> setAside(const std::filesystem::path& folder) {
+    return filesMarked(folder, ".damaged-");
+}
+
+std::vector<std::filesystem::path> temporaries(const std::filesystem::path& folder) {
+    return filesMarked(folder, ".new-");
 }
 
 class StoreTest : public testing::Test {
@@ -131,10 +149,74 @@ TEST_F(StoreTest, CrashBeforeTheRenameLeavesTheOldFileIntact) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child must die in the hook";
     EXPECT_EQ(contentsOf(store.file()), before);
     EXPECT_EQ(store.read(kKey, u"Name1"), u"old");
-    // The next write goes through although a stale temporary file lies beside the store.
+    ASSERT_EQ(temporaries(folder).size(), 1u);
+    // The next write goes through and removes the dead process's temporary file.
     ASSERT_TRUE(store.write(kKey, u"Name2", u"more"));
     EXPECT_EQ(store.read(kKey, u"Name1"), u"old");
     EXPECT_EQ(store.read(kKey, u"Name2"), u"more");
+    EXPECT_TRUE(temporaries(folder).empty());
+}
+
+// A copy killed at a random moment of a write leaves either the table it was writing or the
+// one before, each whole, and the next write clears what it left behind.
+TEST_F(StoreTest, KillsDuringWritesLeaveTheLastOrThePreviousTableWhole) {
+    const auto table = [](int round) {
+        const std::string text = std::to_string(round);
+        std::vector<platform::StoreValue> values;
+        for (int n = 1; n <= 10; ++n) {
+            const std::string name = "Name" + std::to_string(n);
+            values.push_back({std::u16string(kKey), std::u16string(name.begin(), name.end()),
+                              std::u16string(text.begin(), text.end())});
+        }
+        return values;
+    };
+    const auto storedRound = [&]() -> std::optional<int> {
+        std::optional<std::u16string> first;
+        for (int n = 1; n <= 10; ++n) {
+            const std::string name = "Name" + std::to_string(n);
+            const auto text = store.read(kKey, std::u16string(name.begin(), name.end()));
+            if (!text || (first && *text != *first))
+                return std::nullopt;
+            first = text;
+        }
+        return std::stoi(std::string(first->begin(), first->end()));
+    };
+    ASSERT_TRUE(store.write(table(0)));
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    int committed = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(reports[0]);
+            Store own(folder);
+            for (int round = committed + 1;; ++round) {
+                if (own.write(table(round)))
+                    (void)!::write(reports[1], &round, sizeof round);
+            }
+        }
+        ::close(reports[1]);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        int reported = committed;
+        for (int round = 0; ::read(reports[0], &round, sizeof round) == sizeof round;)
+            reported = round;
+        ::close(reports[0]);
+        const auto stored = storedRound();
+        ASSERT_TRUE(stored) << "kill " << kill << " left a broken table";
+        EXPECT_TRUE(*stored == reported || *stored == reported + 1)
+            << "kill " << kill << ": stored " << *stored << ", last reported " << reported;
+        committed = *stored;
+    }
+    ASSERT_TRUE(store.write(kKey, u"After", u"x"));
+    EXPECT_TRUE(temporaries(folder).empty());
+    EXPECT_TRUE(setAside(folder).empty());
 }
 
 TEST_F(StoreTest, TwoProcessesWritingAtOnceLoseNothing) {
@@ -173,6 +255,7 @@ TEST_F(StoreTest, DamagedFilesReadAsNothingAndAreSetAsideNotOverwritten) {
         {"binary garbage", std::string("\x00\xFF\x13\x37garbage\n", 12)},
         {"cut off at a line end", good.substr(0, good.find("# end"))},
         {"cut off inside a line", good.substr(0, good.size() - 8)},
+        {"cut off in the closing line", good.substr(0, good.size() - 2)},
         {"invalid UTF-8",
          "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\nName1=\xC3\x28\n# end\n"},
         {"a broken escape",
@@ -195,6 +278,106 @@ TEST_F(StoreTest, DamagedFilesReadAsNothingAndAreSetAsideNotOverwritten) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(contentsOf(aside.front()), damaged);
     }
+}
+
+// What text editors do to a file: the values still read, and the next update writes the
+// canonical form back.
+TEST_F(StoreTest, EditorFormsOfTheFileReadAsTheirValues) {
+    const std::string canonical = "# Tarvelon saved values, format 1\n[Software\\Tarvelon]\n"
+                                  "Name1=Արամ\nRG1=1.000\n# end\n";
+    std::string crlf;
+    for (char c : canonical)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<const char*, std::string> forms[] = {
+        {"CRLF line ends", crlf},
+        {"a byte-order mark", bom + canonical},
+        {"no last line end", canonical.substr(0, canonical.size() - 1)},
+        {"all three", bom + crlf.substr(0, crlf.size() - 2)},
+    };
+    for (const auto& [what, form] : forms) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        writeFile(store.file(), form);
+        EXPECT_EQ(store.read(kKey, u"Name1"), u"Արամ");
+        EXPECT_EQ(store.read(kKey, u"RG1"), u"1.000");
+        ASSERT_TRUE(store.update([](platform::StoreValues&) {}));
+        EXPECT_EQ(contentsOf(store.file()), canonical);
+        EXPECT_TRUE(setAside(folder).empty());
+    }
+}
+
+// Anything but a regular file in the store's place reads as empty at once (a named pipe must
+// not hang the program), is never written through and stays where it is.
+TEST_F(StoreTest, SomethingOtherThanAFileInItsPlaceIsLeftAlone) {
+    using Type = std::filesystem::file_type;
+    const std::tuple<const char*, Type, std::function<void()>> places[] = {
+        {"a named pipe", Type::fifo, [&] { ::mkfifo(store.file().c_str(), 0600); }},
+        {"a folder", Type::directory, [&] { std::filesystem::create_directory(store.file()); }},
+        {"a link to a device", Type::symlink,
+         [&] { std::filesystem::create_symlink("/dev/zero", store.file()); }},
+    };
+    for (const auto& [what, type, make] : places) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        make();
+        EXPECT_TRUE(inChild([&] {
+            Store own(folder);
+            return !own.read(kKey, u"Name1") && !own.write(kKey, u"Name1", u"x");
+        }));
+        EXPECT_EQ(std::filesystem::symlink_status(store.file()).type(), type);
+        EXPECT_TRUE(setAside(folder).empty());
+        EXPECT_TRUE(temporaries(folder).empty());
+    }
+}
+
+// Running out of file descriptors at each step of a write in turn: a failure of the moment
+// reads as empty for that once and never sets the good file aside.
+TEST_F(StoreTest, AFailureOfTheMomentNeverCostsTheStoredValues) {
+    ASSERT_TRUE(store.write(kKey, u"Name1", u"Արամ"));
+    EXPECT_TRUE(inChild([&] {
+        const rlimit limit{64, 64};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return false;
+        std::vector<int> held;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
+            held.push_back(fd);
+        Store own(folder);
+        for (int attempt = 0; attempt < 8 && !held.empty(); ++attempt) {
+            const std::string text = std::to_string(attempt);
+            own.write(kKey, u"Name2", std::u16string(text.begin(), text.end()));
+            ::close(held.back());
+            held.pop_back();
+        }
+        return true;
+    }));
+    EXPECT_EQ(store.read(kKey, u"Name1"), u"Արամ");
+    EXPECT_TRUE(store.read(kKey, u"Name2").has_value()) << "a write with enough descriptors";
+    EXPECT_TRUE(setAside(folder).empty());
+    EXPECT_TRUE(temporaries(folder).empty());
+}
+
+// A folder path just short of the system's limit, so that the names beside the values file
+// pass it: the store still works there, and one past the limit fails quietly.
+TEST_F(StoreTest, AVeryLongFolderPathThrowsNothing) {
+    std::filesystem::path deep = folder;
+    while (deep.native().size() < PATH_MAX - 40)
+        deep /= std::string(std::min<std::size_t>(200, PATH_MAX - 40 - deep.native().size()), 'd');
+    deep /= std::string(PATH_MAX - 17 - deep.native().size(), 'e');
+    ASSERT_TRUE(std::filesystem::create_directories(deep));
+    Store far(deep);
+    writeFile(far.file(), "damaged");
+    ASSERT_EQ(contentsOf(far.file()), "damaged");
+    EXPECT_EQ(far.read(kKey, u"Name1"), std::nullopt);
+    EXPECT_TRUE(far.write(kKey, u"Name1", u"Արամ"));
+    EXPECT_EQ(far.read(kKey, u"Name1"), u"Արամ");
+    EXPECT_EQ(setAside(deep).size(), 1u);
+
+    Store beyond(deep / std::string(100, 'f'));
+    EXPECT_FALSE(beyond.write(kKey, u"Name1", u"x"));
+    EXPECT_EQ(beyond.read(kKey, u"Name1"), std::nullopt);
 }
 
 TEST_F(StoreTest, WritesFailQuietlyWhereNoFolderCanBeMade) {

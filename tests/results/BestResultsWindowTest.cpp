@@ -77,9 +77,8 @@ TEST(BestResultsWindow, TheEntryMadeLastIsGreenAfterAGame) {
         SCOPED_TRACE(afterAGame ? "after a game" : "browsing");
         ResultWindowsGame game;
         storeTable(game.store, {{u"Արամ", sum(12)}, {u"Անի", sum(8)}, {u"Գոռ", sum(8)}});
-        storeValue(game.store, kPlayerNamePath, u"Նարե");
         core::ResultsTable copies;
-        RecordResult(game.store, 8, copies);
+        RecordResult(game.store, 8, u"Նարե", copies);
         ASSERT_EQ(readValue(game.store, kLatestEntryPath), u"2");
 
         CLav_Ard window(game.store);

@@ -1,7 +1,6 @@
 #include "support/TempFolder.h"
 
 #include "results/CRegistryValue.h"
-#include "results/RecordResult.h"
 #include "results/StorePaths.h"
 
 #include <gtest/gtest.h>
@@ -70,69 +69,6 @@ TEST_F(RegistryValueTest, FailedReadKeepsTheTextAndFailedWriteIsQuiet) {
     EXPECT_FALSE(value.Read());
     EXPECT_EQ(value.m_text, u"kept");
     EXPECT_FALSE(value.Write());
-}
-
-class RecordResultTest : public RegistryValueTest {
-protected:
-    void setPlayer(std::u16string_view name) {
-        CRegistryValue player(store, kPlayerNamePath);
-        player.m_text = name;
-        player.Write();
-    }
-    std::u16string read(std::u16string_view path) { return CRegistryValue(store, path).m_text; }
-    core::ResultsTable copies;
-};
-
-TEST_F(RecordResultTest, FirstResultMakesEntry1AndTheLatestMark) {
-    setPlayer(u"Արամ");
-    RecordResult(store, 1, copies);
-    EXPECT_EQ(read(resultNamePath(1)), u"Արամ");
-    EXPECT_EQ(read(resultSumPath(1)), u"500");
-    EXPECT_EQ(read(kLatestEntryPath), u"1");
-    for (int n = 2; n <= 10; ++n)
-        EXPECT_EQ(read(resultNamePath(n)), u"");
-    EXPECT_EQ(copies.names[0], u"Արամ");
-}
-
-TEST_F(RecordResultTest, NoMoneyTouchesNothing) {
-    RecordResult(store, 0, copies);
-    EXPECT_FALSE(std::filesystem::exists(store.file()));
-}
-
-TEST_F(RecordResultTest, ResultsStackByRankAndLaterEqualResultsStandHigher) {
-    setPlayer(u"Ա");
-    RecordResult(store, 6, copies);
-    setPlayer(u"Բ");
-    RecordResult(store, 9, copies);
-    setPlayer(u"Գ");
-    RecordResult(store, 6, copies);
-    setPlayer(u"Դ");
-    RecordResult(store, 13, copies);
-    const std::pair<std::u16string_view, std::u16string_view> expected[] = {
-        {u"Դ", u"2.000.000"}, {u"Բ", u"128.000"}, {u"Գ", u"16.000"}, {u"Ա", u"16.000"}};
-    for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(read(resultNamePath(n)), expected[n - 1].first) << n;
-        EXPECT_EQ(read(resultSumPath(n)), expected[n - 1].second) << n;
-    }
-    EXPECT_EQ(read(kLatestEntryPath), u"1");
-}
-
-TEST_F(RecordResultTest, ResultBelowAFullTableWritesNothing) {
-    setPlayer(u"old");
-    for (int i = 0; i < 10; ++i)
-        RecordResult(store, 8, copies);
-    setPlayer(u"new");
-    RecordResult(store, 3, copies);
-    RecordResult(store, 7, copies);
-    EXPECT_EQ(read(kLatestEntryPath), u"1");
-    for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(read(resultNamePath(n)), u"old") << n;
-}
-
-TEST_F(RecordResultTest, UnnamedPlayerStillEnters) {
-    RecordResult(store, 15, copies);
-    EXPECT_EQ(read(resultNamePath(1)), u"");
-    EXPECT_EQ(read(resultSumPath(1)), u"5.000.000");
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The cue system as the game runs it: a worker thread per cue and the SDL player, here on
 // SDL's dummy driver, which consumes sound in real time without a device. These tests are
 // meant for ThreadSanitizer as much as for their own checks.
-#include "res/sounds/Recordings.h"
 #include "RecordingPoster.h"
+#include "res/sounds/Recordings.h"
 
 #include "platform/EmbeddedFiles.h"
-#include "platform/audio/SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
 #include "ui/ThreadCueExecutor.h"

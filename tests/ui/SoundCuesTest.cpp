@@ -1,12 +1,12 @@
 // The cue procedures and their rules, run on the virtual-time executor with the headless
 // audio player: what each cue plays, when its window hears that it is over, and how the
 // sound switch and the intro flag behave.
-#include "res/sounds/Recordings.h"
 #include "RecordingPoster.h"
+#include "res/sounds/Recordings.h"
 
 #include "platform/EmbeddedFiles.h"
-#include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/VirtualScheduler.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/audio/WavImage.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"

@@ -2,6 +2,7 @@
 #include "support/HeadlessWindows.h"
 
 #include "platform/window/Messages.h"
+#include "platform/window/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& testInfo) {
         return std::string(testInfo.param.name);
     });
+
+// The close box takes clicks where it is drawn: not in the title bar just beside or above it.
+TEST_F(DialogLoopTest, TheCloseBoxTakesClicksOnlyWhereItIsDrawn) {
+    resources.addDialogTemplate(dialogTemplate(
+        30, {100, 64}, WindowStyle::Caption | WindowStyle::CloseBox | WindowStyle::ModalFrame, {}));
+    RecordingDialog desktop(10);
+    RecordingDialog dialog(30);
+    // The box as drawn, found on the screen from the title bar's middle row.
+    const auto drawnBox = [&] {
+        const Bitmap& screen = windows.screen().picture();
+        const Rect outer = dialog.screenRect();
+        const int y = outer.top + dialog.frame().left + 10;
+        int right = outer.right - dialog.frame().right - 1;
+        while (screen.pixel({right, y}) == kColourCaption)
+            --right;
+        int left = right;
+        while (screen.pixel({left - 1, y}) != kColourCaption)
+            --left;
+        int top = y;
+        while (screen.pixel({left, top - 1}) != kColourCaption)
+            --top;
+        return Rect{left, top, right + 1, y + 1};
+    };
+    int result = 0;
+    scenario.then([&] { result = dialog.doModal(); })
+        .whenDialogOpen(30)
+        .clickAt([&] {
+            return Point{drawnBox().right, drawnBox().top + 4};
+        })
+        .clickAt([&] {
+            return Point{drawnBox().left + 4, drawnBox().top - 1};
+        })
+        .then([&] { EXPECT_TRUE(dialog.commands.empty()); })
+        .clickAt([&] {
+            return Point{drawnBox().right - 1, drawnBox().top};
+        })
+        .whenDialogClosed(30)
+        .closeBox();
+    EXPECT_TRUE(scenario.run([&] { desktop.doModal(); }));
+    EXPECT_EQ(dialog.commands, (std::vector<int>{kIdCancel}));
+    EXPECT_EQ(result, kIdCancel);
+}
 
 // The game's own rhythm: an answer click, a 2.7 s pause, then the name dialog.
 TEST_F(DialogLoopTest, AScenarioReadsLikeTheGame) {

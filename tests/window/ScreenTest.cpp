@@ -77,6 +77,20 @@ TEST_F(ScreenTest, WholeWindowAlphaBlendsOverWhatLiesBelow) {
     }
 }
 
+TEST_F(ScreenTest, BringToTopRaisesAPopupOverTheOneThatCoveredIt) {
+    Plain lower(rgb(255, 0, 0));
+    Plain upper(rgb(0, 0, 255));
+    lower.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
+    upper.create(nullptr, {40, 40, 80, 80}, WindowStyle::Popup | WindowStyle::Visible);
+    windows.paintAll();
+    EXPECT_EQ(screenAt({50, 50}), rgb(0, 0, 255));
+    lower.bringToTop();
+    windows.paintAll();
+    EXPECT_EQ(screenAt({50, 50}), rgb(255, 0, 0));
+    EXPECT_EQ(windows.windowFromPoint({50, 50}), &lower);
+    EXPECT_EQ(screenAt({70, 70}), rgb(0, 0, 255));
+}
+
 TEST_F(ScreenTest, OnlyWhatChangedIsComposedAndPresented) {
     Plain popup(rgb(0, 0, 255));
     popup.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
@@ -122,6 +136,34 @@ TEST_F(ScreenTest, DrawingOnTheScreenStaysUntilTheWindowsThereChange) {
     desktop.invalidate();
     windows.paintAll();
     EXPECT_EQ(screenAt({50, 10}), kWhite);
+}
+
+// Frames are composed straight into the frame on display; the picture catches up before an
+// effect draws on it, so what the effect presents is the picture the windows make.
+TEST_F(ScreenTest, AnEffectOverAFrameComposedInPlaceSeesTheWindowsAsShown) {
+    Plain popup(rgb(255, 0, 0));
+    popup.create(nullptr, {20, 20, 60, 60}, WindowStyle::Popup | WindowStyle::Visible);
+    popup.setAlpha(128);
+    windows.paintAll();
+    const Bitmap shown = backend.presented();
+    EXPECT_EQ(shown.pixel({30, 30}), rgb(255, 127, 127));
+    const auto line = [&] {
+        Canvas canvas = windows.screen().canvas();
+        canvas.setLineMode(LineMode::Invert);
+        canvas.moveTo({0, 30});
+        canvas.lineTo({100, 30});
+        windows.screen().present(Rect{0, 30, 100, 31});
+    };
+    line();
+    EXPECT_EQ(backend.presented().pixel({30, 30}), rgb(0, 128, 128));
+    EXPECT_EQ(backend.presented().pixel({10, 30}), kBlack);
+    line();
+    EXPECT_EQ(backend.presented(), shown);
+    popup.setAlpha(std::nullopt);
+    desktop.invalidate();
+    windows.paintAll();
+    EXPECT_EQ(backend.presented().pixel({30, 30}), rgb(255, 0, 0));
+    EXPECT_EQ(backend.presented(), windows.screen().picture());
 }
 
 TEST_F(ScreenTest, PostsFromAnotherThreadAllArriveAndPostsToNoWindowAreDropped) {

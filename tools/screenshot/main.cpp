@@ -9,11 +9,13 @@
 #include "lifelines/CDahlit.h"
 #include "platform/Store.h"
 #include "platform/audio/HeadlessAudioPlayer.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/draw/Png.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Scenario.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
 #include "res/sounds/Recordings.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    platform::FontLibrary::install(g_embeddedFonts);
     ui::g_bSoundOn = true;
     ui::g_bIntroDone = true;
     platform::Store store(folder.path());

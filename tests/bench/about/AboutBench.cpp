@@ -3,11 +3,13 @@
 // under a private Xvfb. The panel shows a frame every 60 ms; the budget is 3 ms.
 
 #include "about/CAboutCtrl.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/WindowStyle.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,7 @@ BENCHMARK(BM_SdlAboutPanelFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     g_haveDisplay = server.has_value();
     if (server) {

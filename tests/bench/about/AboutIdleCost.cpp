@@ -3,10 +3,12 @@
 // left alone for 10 s; prints the share of a core the process used meanwhile.
 
 #include "about/CAboutDlg.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/shell/LinkOpener.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 
 #include <sys/resource.h>
@@ -90,6 +92,7 @@ protected:
 } // namespace
 
 int main() {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     if (!server) {
         std::puts("no X server could be started");

@@ -1,15 +1,15 @@
 // What sound costs: decoding and converting a recording for the device (the delay before a
 // cue is heard), encoding IMA ADPCM at build time, and starting a cue on a worker thread or
 // in virtual time.
-#include "res/sounds/Recordings.h"
 #include "ImaAdpcm.h"
 #include "Recording.h"
+#include "res/sounds/Recordings.h"
 
 #include "platform/EmbeddedFiles.h"
 #include "platform/Message.h"
-#include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/VirtualScheduler.h"
-#include "platform/audio/WavDecoder.h"
+#include "platform/audio/HeadlessAudioPlayer.h"
+#include "platform/sdl/WavDecoder.h"
 #include "ui/SoundCues.h"
 #include "ui/SoundSystem.h"
 #include "ui/ThreadCueExecutor.h"

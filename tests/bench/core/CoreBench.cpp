@@ -4,9 +4,7 @@
 #include "core/AudienceVotes.h"
 #include "core/FriendReply.h"
 #include "core/Game.h"
-#include "results/CRegistryValue.h"
 #include "results/RecordResult.h"
-#include "results/StorePaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,21 +67,18 @@ void friendsReply(benchmark::State& state) {
 BENCHMARK(friendsReply);
 
 // Recording a finished game into a full table on a real file: the whole cost the interface
-// thread pays at the end of a game, synchronised to disk.
+// thread pays at the end of a game, lock and synchronisation to disk included. A top result
+// always enters, and two players take turns, so every round rewrites the file.
 void recordResultOnAFullTable(benchmark::State& state) {
     TempFolder temp;
     platform::Store store(temp.path());
-    CRegistryValue player(store, kPlayerNamePath);
-    player.m_text = u"Արամ Խաչատրյան";
-    player.Write();
+    constexpr std::u16string_view kPlayers[] = {u"Արամ Խաչատրյան", u"Անի"};
     core::ResultsTable copies;
+    std::size_t turn = 0;
     for (int i = 0; i < 10; ++i)
-        RecordResult(store, 8, copies);
-    int sum = 8;
-    for (auto _ : state) {
-        RecordResult(store, sum, copies);
-        sum = sum == 15 ? 8 : sum + 1;
-    }
+        RecordResult(store, 15, kPlayers[turn ^= 1], copies);
+    for (auto _ : state)
+        RecordResult(store, 15, kPlayers[turn ^= 1], copies);
 }
 BENCHMARK(recordResultOnAFullTable)->Unit(benchmark::kMillisecond);
 

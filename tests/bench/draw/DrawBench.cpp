@@ -1,6 +1,8 @@
 // Budgets: the full-picture blit within 3 x a plain memcpy of the same bytes, an answer-box
 // flood fill under 0.2 ms, a 327-character question laid out and drawn under 2 ms.
 #include "platform/draw/Canvas.h"
+#include "platform/draw/FontLibrary.h"
+#include "res/fonts/Fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,4 +113,10 @@ BENCHMARK(drawLine30)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

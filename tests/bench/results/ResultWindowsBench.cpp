@@ -4,11 +4,13 @@
 // so a step must stay well under that.
 
 #include "platform/Store.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Scenario.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
 #include "results/CHASTAT.h"
 #include "results/CLav_Ard.h"
 #include "results/CName.h"
@@ -162,6 +164,7 @@ BENCHMARK(BM_SdlFadeStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     g_haveDisplay = server.has_value();
     if (server) {

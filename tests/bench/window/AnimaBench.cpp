@@ -3,10 +3,12 @@
 // left out so that only the drawing and presenting are measured, in wall-clock time (the X
 // server's share included). Budget: 4 ms a frame.
 
+#include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 #include "ui/CWindowAnima.h"
 
@@ -138,6 +140,7 @@ BENCHMARK(BM_SdlShowWithBlindsFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     g_haveDisplay = server.has_value();
     if (server) {

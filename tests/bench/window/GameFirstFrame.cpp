@@ -2,10 +2,12 @@
 // game's resources, showing the game window's template 102 with its board picture; the
 // program ends as soon as that frame is on the display. The counterpart of bare_first_frame.
 
+#include "platform/draw/FontLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/Messages.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
+#include "res/fonts/Fonts.h"
 #include "ui/CBDialog.h"
 
 #include <chrono>
@@ -36,6 +38,7 @@ protected:
 } // namespace
 
 int main() {
+    platform::FontLibrary::install(g_embeddedFonts);
     const auto start = std::chrono::steady_clock::now();
     if (!std::getenv("DISPLAY")) {
         std::puts("set DISPLAY to an X server");

@@ -1,9 +1,11 @@
 // The idle cost of the game process: a real window under a private Xvfb showing the game
 // window's picture, left alone for 10 s; prints the CPU seconds the process used meanwhile.
 
+#include "platform/draw/FontLibrary.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 #include "ui/CBDialog.h"
 
@@ -55,6 +57,7 @@ public:
 } // namespace
 
 int main() {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     if (!server) {
         std::puts("no X server could be started");

@@ -6,10 +6,12 @@
 //                  --benchmark_enable_random_interleaving=true
 
 #include "BareSdlWindow.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
+#include "res/fonts/Fonts.h"
 #include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -117,6 +119,7 @@ BENCHMARK(BM_BareSdlPresentFullFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::FontLibrary::install(g_embeddedFonts);
     std::optional<XvfbServer> server = XvfbServer::start();
     g_haveDisplay = server.has_value();
     if (server) {

@@ -1,5 +1,5 @@
 // SDL2: loading and converting recordings for the SDL audio player and decoder.
-#include "SdlWav.h"
+#include "platform/sdl/SdlWav.h"
 
 #include <cstring>
 #include <mutex>

@@ -1,9 +1,9 @@
 // SDL2 audio: implements playing one recording at a time through the default output device,
 // with any number of threads asking. Does not mix: a new recording replaces the current one.
-#include "SdlAudioPlayer.h"
+#include "platform/sdl/SdlAudioPlayer.h"
 
-#include "SdlWav.h"
-#include "WavImage.h"
+#include "platform/audio/WavImage.h"
+#include "platform/sdl/SdlWav.h"
 
 #include <algorithm>
 #include <condition_variable>

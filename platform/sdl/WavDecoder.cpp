@@ -1,8 +1,8 @@
 // Decoding with SDL2: SDL_LoadWAV_RW reads PCM and IMA ADPCM from memory without SDL_Init.
 // SDL only: the headless back end never decodes.
-#include "WavDecoder.h"
+#include "platform/sdl/WavDecoder.h"
 
-#include "SdlWav.h"
+#include "platform/sdl/SdlWav.h"
 
 #include <cstring>
 

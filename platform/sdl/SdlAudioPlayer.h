@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
 #include <memory>
 
