@@ -28,7 +28,8 @@ class Store {
 public:
     explicit Store(std::filesystem::path folder);
 
-    // $TARVELON_DATA_DIR, else $XDG_DATA_HOME/tarvelon, else ~/.local/share/tarvelon.
+    // $TARVELON_DATA_DIR, else on Windows %APPDATA%\\Tarvelon, elsewhere
+    // $XDG_DATA_HOME/tarvelon or ~/.local/share/tarvelon.
     static std::filesystem::path defaultFolder();
 
     // nullopt when the value, its key or a readable file is missing.
