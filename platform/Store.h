@@ -28,7 +28,7 @@ class Store {
 public:
     explicit Store(std::filesystem::path folder);
 
-    // $TARVELON_DATA_DIR, else on Windows %APPDATA%\\Tarvelon, elsewhere
+    // $TARVELON_DATA_DIR, else on Windows %APPDATA%\Tarvelon, elsewhere
     // $XDG_DATA_HOME/tarvelon or ~/.local/share/tarvelon.
     static std::filesystem::path defaultFolder();
 
