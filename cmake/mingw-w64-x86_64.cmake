@@ -22,4 +22,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # Debian keeps wine64 out of PATH; /usr/bin/wine starts it for 64-bit programs.
 find_program(TARVELON_WINE64 NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVELON_WINE64})
+# The build's own wine prefix, quiet, without the .NET and browser installers.
+set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml= ${TARVELON_WINE64})

@@ -49,7 +49,11 @@ HANDLE startWriter(const std::filesystem::path& folder, const std::string& prefi
     return process.hProcess;
 }
 
+// The exit code of a started process; kNotStarted when it never ran.
+constexpr DWORD kNotStarted = 0xDEAD;
 DWORD exitCodeOf(HANDLE process) {
+    if (process == nullptr)
+        return kNotStarted;
     ::WaitForSingleObject(process, INFINITE);
     DWORD code = 0;
     ::GetExitCodeProcess(process, &code);
