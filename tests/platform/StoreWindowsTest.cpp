@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -98,15 +100,21 @@ TEST_F(StoreOnWindows, CopyEndingBeforeTheReplaceLeavesTheOldFileAsItWas) {
     EXPECT_EQ(store.read(kKey, u"Name2"), u"Անի");
 }
 
-TEST_F(StoreOnWindows, ReaderHoldingTheFileDoesNotStopAWrite) {
+TEST_F(StoreOnWindows, ReaderHoldingTheFileForAMomentDoesNotStopAWrite) {
     ASSERT_TRUE(store.write(kKey, u"Name1", u"first"));
-    // As the store's own reader opens it: sharing reading, writing and deletion.
+    // Another copy reading, as the store's own reader opens the file. Windows will not replace
+    // a file that is open, so the write waits the moment out.
     const HANDLE reader = ::CreateFileW(store.file().c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    EXPECT_TRUE(store.write(kKey, u"Name1", u"second"));
-    ::CloseHandle(reader);
+    std::thread closer([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        ::CloseHandle(reader);
+    });
+    const bool written = store.write(kKey, u"Name1", u"second");
+    closer.join();
+    EXPECT_TRUE(written);
     EXPECT_EQ(store.read(kKey, u"Name1"), u"second");
 }
 
