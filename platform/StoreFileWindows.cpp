@@ -115,7 +115,7 @@ bool writeFlushed(const std::filesystem::path& file, const std::string& contents
 bool replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     // A virus scanner or an indexer may hold the old file open for a moment without sharing
     // deletion: try again briefly before giving up.
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         if (::MoveFileExW(from.c_str(), to.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
