@@ -255,7 +255,7 @@ namespace {
 
 // Without a desktop SDL falls back to drawing off screen, where nobody sees the game; unless
 // a driver was asked for by name, that is no display at all.
-bool desktopMissing(std::string& error) {
+bool desktopMissing([[maybe_unused]] std::string& error) {
     if (SDL_getenv("SDL_VIDEODRIVER") != nullptr)
         return false;
 #if defined(__unix__) && !defined(__APPLE__)

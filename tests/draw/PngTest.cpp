@@ -22,8 +22,12 @@ TEST(Png, EncodedPicturesDecodeToTheSamePixels) {
 
     const auto path = std::filesystem::temp_directory_path() / "tarvelon-png-test.png";
     ASSERT_TRUE(writePng(bitmap, path));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> written{std::istreambuf_iterator<char>(file), {}};
+    std::vector<unsigned char> written;
+    {
+        // Closed before the removal: Windows removes no open file.
+        std::ifstream file(path, std::ios::binary);
+        written.assign(std::istreambuf_iterator<char>(file), {});
+    }
     EXPECT_EQ(decodePng(written), bitmap);
     std::filesystem::remove(path);
 }

@@ -1,16 +1,26 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <system_error>
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tarvelon-test-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
+        // create_directory is the atomic test: a name taken by another process is skipped.
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (;;) {
+            m_path = base / ("tarvelon-test-" + std::to_string(random() % 1'000'000'000'000ULL));
+            std::error_code error;
+            if (std::filesystem::create_directory(m_path, error))
+                break;
+            if (error)
+                throw std::filesystem::filesystem_error("no temporary folder", m_path, error);
+        }
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

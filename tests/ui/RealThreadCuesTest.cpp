@@ -3,6 +3,7 @@
 // meant for ThreadSanitizer as much as for their own checks.
 #include "RecordingPoster.h"
 #include "res/sounds/Recordings.h"
+#include "support/Environment.h"
 
 #include "platform/EmbeddedFiles.h"
 #include "platform/sdl/SdlAudioPlayer.h"
@@ -59,7 +60,7 @@ private:
 class RealThreadCues : public testing::Test {
 protected:
     RealThreadCues() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setEnvironment("SDL_AUDIODRIVER", "dummy");
         g_bSoundOn = true;
         g_bIntroDone = false;
         player.emplace();
@@ -67,7 +68,7 @@ protected:
     }
     ~RealThreadCues() override {
         system.reset();
-        unsetenv("SDL_AUDIODRIVER");
+        clearEnvironment("SDL_AUDIODRIVER");
     }
 
     RecordingPoster poster;
