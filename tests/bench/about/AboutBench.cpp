@@ -10,6 +10,7 @@
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
 #include "res/fonts/Fonts.h"
+#include "support/XvfbBenchmarks.h"
 #include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -77,15 +78,5 @@ BENCHMARK(BM_SdlAboutPanelFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::FontLibrary::install(g_embeddedFonts);
-    std::optional<XvfbServer> server = XvfbServer::start();
-    g_haveDisplay = server.has_value();
-    if (server) {
-        setenv("DISPLAY", server->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
 }

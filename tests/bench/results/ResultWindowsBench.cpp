@@ -17,6 +17,7 @@
 #include "results/CNor_Xax.h"
 #include "results/CVastakats_gumar.h"
 #include "support/TempFolder.h"
+#include "support/XvfbBenchmarks.h"
 #include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
@@ -164,15 +165,5 @@ BENCHMARK(BM_SdlFadeStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::FontLibrary::install(g_embeddedFonts);
-    std::optional<XvfbServer> server = XvfbServer::start();
-    g_haveDisplay = server.has_value();
-    if (server) {
-        setenv("DISPLAY", server->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
 }

@@ -9,6 +9,7 @@
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
 #include "res/fonts/Fonts.h"
+#include "support/XvfbBenchmarks.h"
 #include "support/XvfbServer.h"
 #include "ui/CWindowAnima.h"
 
@@ -140,15 +141,5 @@ BENCHMARK(BM_SdlShowWithBlindsFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::FontLibrary::install(g_embeddedFonts);
-    std::optional<XvfbServer> server = XvfbServer::start();
-    g_haveDisplay = server.has_value();
-    if (server) {
-        setenv("DISPLAY", server->display().c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
 }
