@@ -58,19 +58,10 @@ void BM_AboutPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AboutPanelFrame)->Unit(benchmark::kMicrosecond);
 
-bool g_haveDisplay = false;
-
 void BM_SdlAboutPanelFrame(benchmark::State& state) {
-    if (!g_haveDisplay) {
-        state.SkipWithError("no X server could be started");
+    std::unique_ptr<SdlBackend> backend = sdlBackendOrSkip(state);
+    if (!backend)
         return;
-    }
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     panelFrames(state, *backend);
 }
 BENCHMARK(BM_SdlAboutPanelFrame)->Unit(benchmark::kMicrosecond);
@@ -78,5 +69,5 @@ BENCHMARK(BM_SdlAboutPanelFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
+    return runBenchmarksUnderXvfb(argc, argv);
 }

@@ -143,19 +143,10 @@ void BM_FadeStepHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_FadeStepHeadless)->Unit(benchmark::kMicrosecond);
 
-bool g_haveDisplay = false;
-
 void BM_SdlFadeStep(benchmark::State& state) {
-    if (!g_haveDisplay) {
-        state.SkipWithError("no X server could be started");
+    std::unique_ptr<SdlBackend> backend = sdlBackendOrSkip(state);
+    if (!backend)
         return;
-    }
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     Desk desk(*backend);
     MeasuredFade window(state);
     window.doModal();
@@ -165,5 +156,5 @@ BENCHMARK(BM_SdlFadeStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
+    return runBenchmarksUnderXvfb(argc, argv);
 }

@@ -55,8 +55,6 @@ private:
     Colour m_colour;
 };
 
-bool g_haveDisplay = false;
-
 // The game window as the desktop and the chooser's picture, on SDL without pauses.
 struct Desk {
     explicit Desk(Backend& backend) : noPauses(backend), windows(noPauses, resources) {
@@ -77,18 +75,6 @@ struct Desk {
     Plain chooser{rgb(60, 30, 140)};
 };
 
-std::unique_ptr<SdlBackend> sdlBackend(benchmark::State& state) {
-    if (!g_haveDisplay) {
-        state.SkipWithError("no X server could be started");
-        return nullptr;
-    }
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
-    if (!backend)
-        state.SkipWithError(error.c_str());
-    return backend;
-}
-
 // Seconds per frame, from the frames each animation presents.
 void reportFrames(benchmark::State& state, long frames) {
     state.counters["frame"] = benchmark::Counter(
@@ -96,7 +82,7 @@ void reportFrames(benchmark::State& state, long frames) {
 }
 
 void BM_SdlBurstHideFrame(benchmark::State& state) {
-    std::unique_ptr<SdlBackend> backend = sdlBackend(state);
+    std::unique_ptr<SdlBackend> backend = sdlBackendOrSkip(state);
     if (!backend)
         return;
     Desk desk(*backend);
@@ -118,7 +104,7 @@ void BM_SdlBurstHideFrame(benchmark::State& state) {
 BENCHMARK(BM_SdlBurstHideFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SdlShowWithBlindsFrame(benchmark::State& state) {
-    std::unique_ptr<SdlBackend> backend = sdlBackend(state);
+    std::unique_ptr<SdlBackend> backend = sdlBackendOrSkip(state);
     if (!backend)
         return;
     Desk desk(*backend);
@@ -141,5 +127,5 @@ BENCHMARK(BM_SdlShowWithBlindsFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 } // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
+    return runBenchmarksUnderXvfb(argc, argv);
 }

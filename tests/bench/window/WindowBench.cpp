@@ -81,26 +81,17 @@ void BM_ComposeOneButton(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeOneButton)->Unit(benchmark::kMicrosecond);
 
-bool g_haveDisplay = false;
-
 void BM_SdlComposeAndPresentFullFrame(benchmark::State& state) {
-    if (!g_haveDisplay) {
-        state.SkipWithError("no X server could be started");
+    std::unique_ptr<SdlBackend> backend = sdlBackendOrSkip(state);
+    if (!backend)
         return;
-    }
-    std::string error;
-    std::unique_ptr<SdlBackend> backend = SdlBackend::create(error);
-    if (!backend) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
     composeFullFrame(state, *backend, std::nullopt);
 }
 BENCHMARK(BM_SdlComposeAndPresentFullFrame)->Unit(benchmark::kMicrosecond);
 
 // The baseline: a bare SDL program showing one whole picture again and again.
 void BM_BareSdlPresentFullFrame(benchmark::State& state) {
-    if (!g_haveDisplay) {
+    if (!haveXvfbDisplay()) {
         state.SkipWithError("no X server could be started");
         return;
     }
@@ -120,5 +111,5 @@ BENCHMARK(BM_BareSdlPresentFullFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarksUnderXvfb(argc, argv, g_haveDisplay);
+    return runBenchmarksUnderXvfb(argc, argv);
 }
