@@ -33,10 +33,11 @@ inline std::unique_ptr<platform::SdlBackend> sdlBackendOrSkip(benchmark::State& 
 }
 
 // The main() of a benchmark program that measures through SDL: the fonts installed and a
-// private Xvfb for SDL's X11 driver, kept for the whole run.
+// private Xvfb for SDL's X11 driver, kept for the whole run. Its screen holds the picture once
+// only, so every window measured is the picture's own size, as a bare program's is.
 inline int runBenchmarksUnderXvfb(int argc, char** argv) {
     platform::FontLibrary::install(g_embeddedFonts);
-    std::optional<XvfbServer> server = XvfbServer::start();
+    std::optional<XvfbServer> server = XvfbServer::start("1280x1024x24");
     haveXvfbDisplay() = server.has_value();
     if (server) {
         setenv("DISPLAY", server->display().c_str(), 1);

@@ -14,8 +14,9 @@
 // itself (-displayfd), started with -noreset so clients do not pay a keyboard-map reload.
 class XvfbServer {
 public:
-    // Null when no X server could be started (Xvfb missing or failing).
-    static std::optional<XvfbServer> start() {
+    // Null when no X server could be started (Xvfb missing or failing). The screen's size
+    // decides the game window's scale: it opens at the largest whole multiple that fits.
+    static std::optional<XvfbServer> start(const char* screen = "2048x1536x24") {
         int fds[2];
         if (pipe(fds) != 0)
             return std::nullopt;
@@ -34,8 +35,8 @@ public:
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24",
-                   "-noreset", "-nolisten", "tcp", static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-noreset",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
