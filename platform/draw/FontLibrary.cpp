@@ -40,7 +40,7 @@ FontLibrary& FontLibrary::instance() {
 FontLibrary::FontLibrary(const EmbeddedFiles& fonts) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        assert(!"FreeType could not start");
+        assert(false && "FreeType could not start");
         return;
     }
     m_library.reset(library);
@@ -64,7 +64,7 @@ FT_Face FontLibrary::load(const EmbeddedFiles& fonts, const char* name) {
     FT_Face face = nullptr;
     if (data.empty() || FT_New_Memory_Face(m_library.get(), data.data(),
                                            static_cast<FT_Long>(data.size()), 0, &face) != 0) {
-        assert(!"an embedded font is missing or unreadable");
+        assert(false && "an embedded font is missing or unreadable");
         return nullptr;
     }
     return face;

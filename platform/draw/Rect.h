@@ -34,6 +34,15 @@ struct Rect {
                std::min(bottom, other.bottom)};
         return r.isEmpty() ? Rect{} : r;
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    constexpr Rect united(const Rect& other) const {
+        if (isEmpty())
+            return other;
+        if (other.isEmpty())
+            return *this;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
     constexpr Rect translated(int dx, int dy) const {
         return {left + dx, top + dy, right + dx, bottom + dy};
     }

@@ -1,12 +1,14 @@
 // The SDL2 backend. It implements: one resizable desktop window that shows the screen picture
 // scaled crisply (whole multiples when the window is large enough, letterboxed, the mouse
-// mapped back, HiDPI through the renderer's output size), mouse and key input translated to
-// our own events, text input while an edit field has the focus (pieces appended, ignored
+// mapped back, HiDPI through the window surface's pixel size), mouse and key input translated
+// to our own events, text input while an edit field has the focus (pieces appended, ignored
 // while Ctrl or Alt is held), the clipboard's text, the title, the icon and colour cursors,
 // waking from other threads, and an event wait that sleeps until input or the next timer.
-// On the software renderer the screen composes straight into the streaming texture, which
-// keeps the frame shown between frames. It does not implement: minimising to an icon, moving popups
-// by their caption, several desktop windows, key repeat beyond what the desktop sends.
+// The picture is kept in a frame of its own size, which the screen can compose into directly;
+// only the part that changed is scaled onto the window surface and sent to the desktop, so a
+// small animation costs little however large the window is. It does not implement: minimising
+// to an icon, moving popups by their caption, several desktop windows, key repeat beyond what
+// the desktop sends.
 
 #include "platform/sdl/SdlBackend.h"
 
@@ -15,8 +17,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <deque>
-#include <string_view>
+#include <optional>
 
 namespace platform {
 
@@ -24,12 +29,6 @@ namespace {
 
 struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
 struct CursorDeleter {
     void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
@@ -120,44 +119,126 @@ std::unique_ptr<SDL_Surface, SurfaceDeleter> surfaceOf(const AlphaPicture& pictu
 struct SdlBackend::Impl {
     VideoSubsystem video;
     std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    // The picture as last presented, at its own size.
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> frame;
     std::unique_ptr<SDL_Cursor, CursorDeleter> cursor;
     const Cursor* cursorShown = nullptr;
     Uint32 wakeEvent = 0;
     Size size;
     std::deque<SDL_Event> waited;
-    // The letterbox needs painting once after the window changed; the software renderer keeps
-    // what it drew, and every frame covers the picture's own area.
-    bool clearPending = true;
-    // The software renderer's streaming texture is plain memory that keeps its pixels while
-    // locked and unlocked; other renderers hand out a scratch buffer instead.
-    bool textureKeepsFrame = false;
-    bool frameOpen = false;
+    // Where the picture lands on the window surface, in its pixels: whole multiples when the
+    // window holds the picture at least once, a smaller scale otherwise.
+    SDL_Rect placed{};
+    int wholeScale = 0;
+    // The whole window needs sending once after it changed or was uncovered: the letterbox
+    // and the picture.
+    bool wholePending = true;
+    std::optional<Rect> openArea;
+    // The desktop gets at most one frame per frame period: animations that change the
+    // picture more often send their changes together.
+    static constexpr Uint64 kFramePeriodMs = 16;
+    Uint64 lastSent = 0;
+    Rect pending;
 
-    void present() {
-        if (clearPending) {
-            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-            SDL_RenderClear(renderer.get());
-            clearPending = false;
+    SDL_Surface* windowSurface() const { return SDL_GetWindowSurface(window.get()); }
+
+    void updateScaling() {
+        wholePending = true;
+        SDL_Surface* surface = windowSurface();
+        if (!surface || size.width <= 0 || size.height <= 0)
+            return;
+        const int whole = std::min(surface->w / size.width, surface->h / size.height);
+        wholeScale = whole;
+        int width = size.width * whole;
+        int height = size.height * whole;
+        if (whole == 0) {
+            const double k = std::min(static_cast<double>(surface->w) / size.width,
+                                      static_cast<double>(surface->h) / size.height);
+            width = std::max(1, static_cast<int>(size.width * k));
+            height = std::max(1, static_cast<int>(size.height * k));
         }
-        if (texture)
-            SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
-        SDL_RenderPresent(renderer.get());
+        placed = {(surface->w - width) / 2, (surface->h - height) / 2, width, height};
     }
 
-    // Whole multiples when the window holds the picture at least once; smaller windows scale
-    // it down smoothly enough to stay readable.
-    void updateScaling() {
-        if (size.width <= 0 || size.height <= 0)
+    // Marks part of the frame as changed and sends it when the last sending is a frame period
+    // ago; otherwise it waits for the next sending (see waitEvents).
+    void present(const Rect& changed) {
+        pending = pending.united(changed.intersected(Rect::fromSize({}, size)));
+        if (SDL_GetTicks64() >= lastSent + kFramePeriodMs)
+            send();
+    }
+
+    bool sendPending() const { return wholePending || !pending.isEmpty(); }
+
+    // Scales what changed onto the window surface and sends it to the desktop.
+    void send() {
+        SDL_Surface* surface = windowSurface();
+        if (!surface || !frame || !sendPending())
             return;
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-        const bool fits = width >= size.width && height >= size.height;
-        SDL_RenderSetIntegerScale(renderer.get(), fits ? SDL_TRUE : SDL_FALSE);
-        SDL_RenderSetLogicalSize(renderer.get(), size.width, size.height);
-        clearPending = true;
+        lastSent = SDL_GetTicks64();
+        if (wholePending || wholeScale == 0) {
+            if (wholePending)
+                SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+            SDL_Rect target = placed;
+            SDL_BlitScaled(frame.get(), nullptr, surface, &target);
+            SDL_UpdateWindowSurface(window.get());
+        } else {
+            scaleOnto(surface, pending);
+            const SDL_Rect sent{placed.x + pending.left * wholeScale,
+                                placed.y + pending.top * wholeScale, pending.width() * wholeScale,
+                                pending.height() * wholeScale};
+            SDL_UpdateWindowSurfaceRects(window.get(), &sent, 1);
+        }
+        wholePending = false;
+        pending = {};
+    }
+
+    // Each picture pixel becomes a square of whole-scale pixels: one row is widened, the
+    // others are copies of it.
+    void scaleOnto(SDL_Surface* surface, const Rect& area) {
+        const int k = wholeScale;
+        if (surface->format->format != frame->format->format) {
+            SDL_Rect source{area.left, area.top, area.width(), area.height()};
+            SDL_Rect target{placed.x + area.left * k, placed.y + area.top * k, area.width() * k,
+                            area.height() * k};
+            SDL_BlitScaled(frame.get(), &source, surface, &target);
+            return;
+        }
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)
+            return;
+        const std::size_t rowBytes = static_cast<std::size_t>(area.width()) * k * 4;
+        for (int y = area.top; y < area.bottom; ++y) {
+            const auto* from =
+                reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch) +
+                area.left;
+            auto* first = static_cast<std::uint8_t*>(surface->pixels) +
+                          (placed.y + y * k) * surface->pitch + (placed.x + area.left * k) * 4;
+            auto* to = reinterpret_cast<std::uint32_t*>(first);
+            for (int x = 0; x < area.width(); ++x)
+                to = std::fill_n(to, k, from[x]);
+            for (int copy = 1; copy < k; ++copy)
+                std::memcpy(first + copy * surface->pitch, first, rowBytes);
+        }
+        if (SDL_MUSTLOCK(surface))
+            SDL_UnlockSurface(surface);
+    }
+
+    // A window position, in the window's coordinates, as a picture position.
+    Point toPicture(int x, int y) const {
+        int windowWidth = 0;
+        int windowHeight = 0;
+        SDL_GetWindowSize(window.get(), &windowWidth, &windowHeight);
+        SDL_Surface* surface = windowSurface();
+        if (!surface || windowWidth <= 0 || placed.w <= 0 || placed.h <= 0)
+            return {x, y};
+        const double pixels = static_cast<double>(surface->w) / windowWidth;
+        const auto along = [pixels](int at, int origin, int extent, int picture) {
+            return static_cast<int>(
+                std::floor((at * pixels - origin) * picture / static_cast<double>(extent)));
+        };
+        return {along(x, placed.x, placed.w, size.width),
+                along(y, placed.y, placed.h, size.height)};
     }
 
     static bool isFullscreenToggle(const SDL_Keysym& key) {
@@ -171,7 +252,7 @@ struct SdlBackend::Impl {
         const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         updateScaling();
-        present();
+        send();
     }
 
     // The largest whole multiple of the picture that the display's usable area holds, at
@@ -194,18 +275,19 @@ struct SdlBackend::Impl {
     std::optional<InputEvent> translate(const SDL_Event& event) {
         switch (event.type) {
         case SDL_MOUSEMOTION:
-            return InputEvent::mouse(InputEvent::Kind::MouseMove, {event.motion.x, event.motion.y});
+            return InputEvent::mouse(InputEvent::Kind::MouseMove,
+                                     toPicture(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            const Point at = toPicture(event.button.x, event.button.y);
             // Clicks in the letterbox are outside the picture.
-            if (!insidePicture(event.button.x, event.button.y))
+            if (!insidePicture(at.x, at.y))
                 return std::nullopt;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const int clicks =
                 down && event.button.clicks >= 2 && event.button.clicks % 2 == 0 ? 2 : 1;
-            InputEvent result =
-                InputEvent::mouse(down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
-                                  {event.button.x, event.button.y}, clicks);
+            InputEvent result = InputEvent::mouse(
+                down ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, at, clicks);
             result.button = translateButton(event.button.button);
             return result;
         }
@@ -236,11 +318,11 @@ struct SdlBackend::Impl {
                 return InputEvent::of(InputEvent::Kind::MouseExit);
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 updateScaling();
-                present();
+                send();
                 return std::nullopt;
             case SDL_WINDOWEVENT_EXPOSED:
-                clearPending = true;
-                present();
+                wholePending = true;
+                send();
                 return std::nullopt;
             default:
                 return std::nullopt;
@@ -283,11 +365,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
     if (desktopMissing(error))
         return nullptr;
     auto impl = std::make_unique<Impl>();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The picture is drawn in software: the software renderer spares the GL start-up, and
-    // the window surface it draws into must not be backed by GL either (which would load
-    // the GL driver anyway and make every frame ten times dearer).
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The picture is drawn in software: the window surface must not be backed by GL (which
+    // would load the GL driver and make every frame ten times dearer).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // The click that brings the window forward is a click on the game too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -311,14 +390,6 @@ std::unique_ptr<SdlBackend> SdlBackend::create(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
-    if (!impl->renderer) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    impl->textureKeepsFrame = SDL_GetRendererInfo(impl->renderer.get(), &info) == 0 &&
-                              std::string_view(info.name) == "software";
     impl->wakeEvent = SDL_RegisterEvents(1);
     SDL_StopTextInput();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
@@ -332,20 +403,24 @@ Point SdlBackend::pictureOrigin() const {
     int x = 0;
     int y = 0;
     SDL_GetWindowPosition(m_impl->window.get(), &x, &y);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_impl->renderer.get(), &viewport);
-    float scaleX = 1;
-    float scaleY = 1;
-    SDL_RenderGetScale(m_impl->renderer.get(), &scaleX, &scaleY);
-    return {x + static_cast<int>(static_cast<float>(viewport.x) * scaleX),
-            y + static_cast<int>(static_cast<float>(viewport.y) * scaleY)};
+    const float pixels = windowPixelsPerPoint();
+    return {x + static_cast<int>(static_cast<float>(m_impl->placed.x) / pixels),
+            y + static_cast<int>(static_cast<float>(m_impl->placed.y) / pixels)};
 }
 
 float SdlBackend::pictureScale() const {
-    float scaleX = 1;
-    float scaleY = 1;
-    SDL_RenderGetScale(m_impl->renderer.get(), &scaleX, &scaleY);
-    return scaleX;
+    if (m_impl->size.width <= 0)
+        return 1;
+    return static_cast<float>(m_impl->placed.w) / static_cast<float>(m_impl->size.width) /
+           windowPixelsPerPoint();
+}
+
+float SdlBackend::windowPixelsPerPoint() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_impl->window.get(), &width, &height);
+    SDL_Surface* surface = m_impl->windowSurface();
+    return surface && width > 0 ? static_cast<float>(surface->w) / static_cast<float>(width) : 1;
 }
 
 std::optional<InputEvent> SdlBackend::pollEvent() {
@@ -367,16 +442,29 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
 void SdlBackend::waitEvents(std::optional<std::int64_t> deadlineMs) {
     if (!m_impl->waited.empty())
         return;
-    SDL_Event event;
-    int got = 0;
-    if (deadlineMs) {
-        const std::int64_t wait = std::max<std::int64_t>(0, *deadlineMs - m_clock.monotonicMs());
-        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
-    } else {
-        got = SDL_WaitEvent(&event);
+    std::optional<std::int64_t> wait;
+    if (deadlineMs)
+        wait = std::max<std::int64_t>(0, *deadlineMs - m_clock.monotonicMs());
+    // A frame held back goes out when its period is over. A running animation wakes the loop
+    // again soon after anyway, and the frame goes out then, without a wake of its own.
+    if (m_impl->sendPending()) {
+        const auto untilDue = static_cast<std::int64_t>(m_impl->lastSent + Impl::kFramePeriodMs) -
+                              static_cast<std::int64_t>(SDL_GetTicks64());
+        if (untilDue <= 0) {
+            m_impl->send();
+        } else if (!wait || *wait > untilDue + static_cast<std::int64_t>(Impl::kFramePeriodMs)) {
+            wait = untilDue;
+        }
     }
+    SDL_Event event;
+    const int got =
+        wait
+            ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)))
+            : SDL_WaitEvent(&event);
     if (got)
         m_impl->waited.push_back(event);
+    if (m_impl->sendPending() && SDL_GetTicks64() >= m_impl->lastSent + Impl::kFramePeriodMs)
+        m_impl->send();
 }
 
 void SdlBackend::wake() {
@@ -386,6 +474,8 @@ void SdlBackend::wake() {
 }
 
 void SdlBackend::sleep(int ms) {
+    // The picture drawn before a pause shows during it.
+    m_impl->send();
     SDL_Delay(static_cast<Uint32>(std::max(0, ms)));
 }
 
@@ -393,8 +483,8 @@ void SdlBackend::setScreenSize(Size size) {
     if (size == m_impl->size)
         return;
     m_impl->size = size;
-    m_impl->texture.reset(SDL_CreateTexture(m_impl->renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                            SDL_TEXTUREACCESS_STREAMING, size.width, size.height));
+    m_impl->frame.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
     SDL_SetWindowMinimumSize(m_impl->window.get(), std::max(1, size.width / 4),
                              std::max(1, size.height / 4));
     if (SDL_GetWindowFlags(m_impl->window.get()) & SDL_WINDOW_HIDDEN) {
@@ -404,41 +494,40 @@ void SdlBackend::setScreenSize(Size size) {
     } else {
         SDL_SetWindowSize(m_impl->window.get(), size.width, size.height);
     }
-    m_impl->updateScaling();
     SDL_ShowWindow(m_impl->window.get());
+    m_impl->updateScaling();
 }
 
 void SdlBackend::present(const Bitmap& screen, const Rect& changed) {
-    if (!m_impl->texture || screen.size() != m_impl->size)
+    if (!m_impl->frame || screen.size() != m_impl->size)
         setScreenSize(screen.size());
+    if (!m_impl->frame)
+        return;
     const Rect area = changed.intersected(screen.rect());
-    if (!area.isEmpty() && m_impl->texture) {
-        const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
-        SDL_UpdateTexture(m_impl->texture.get(), &rect, screen.row(area.top).data() + area.left,
-                          screen.width() * 4);
+    for (int y = area.top; y < area.bottom; ++y) {
+        auto* row = static_cast<std::uint8_t*>(m_impl->frame->pixels) + y * m_impl->frame->pitch;
+        std::copy_n(screen.row(y).data() + area.left, area.width(),
+                    reinterpret_cast<std::uint32_t*>(row) + area.left);
     }
-    m_impl->present();
+    m_impl->present(area);
 }
 
 std::optional<Backend::FrameAccess> SdlBackend::openFrame(const Rect& area) {
-    if (!m_impl->textureKeepsFrame || !m_impl->texture || m_impl->frameOpen || area.isEmpty() ||
+    if (!m_impl->frame || m_impl->openArea || area.isEmpty() ||
         area.intersected(Rect::fromSize({}, m_impl->size)) != area)
         return std::nullopt;
-    const SDL_Rect rect{area.left, area.top, area.width(), area.height()};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(m_impl->texture.get(), &rect, &pixels, &pitch) != 0)
-        return std::nullopt;
-    m_impl->frameOpen = true;
-    return FrameAccess{static_cast<std::uint32_t*>(pixels), pitch / 4};
+    SDL_Surface* frame = m_impl->frame.get();
+    auto* pixels = static_cast<std::uint8_t*>(frame->pixels) + area.top * frame->pitch;
+    m_impl->openArea = area;
+    return FrameAccess{reinterpret_cast<std::uint32_t*>(pixels) + area.left, frame->pitch / 4};
 }
 
 void SdlBackend::presentOpenFrame() {
-    if (!m_impl->frameOpen)
+    if (!m_impl->openArea)
         return;
-    SDL_UnlockTexture(m_impl->texture.get());
-    m_impl->frameOpen = false;
-    m_impl->present();
+    const Rect area = *m_impl->openArea;
+    m_impl->openArea.reset();
+    m_impl->present(area);
 }
 
 void SdlBackend::setTitle(std::u16string_view title) {

@@ -40,6 +40,8 @@ public:
 private:
     struct Impl;
     explicit SdlBackend(std::unique_ptr<Impl> impl);
+    // Window surface pixels to one unit of the window's size (more than one on HiDPI).
+    float windowPixelsPerPoint() const;
 
     SystemClock m_clock;
     std::unique_ptr<Impl> m_impl;

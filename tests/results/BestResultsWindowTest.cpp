@@ -118,7 +118,9 @@ TEST(BestResultsWindow, OnlyTheTenExactNumbersNameTheLatestEntry) {
     CLav_Ard window(game.store);
     window.m_highlightLatest = true;
     game.scenario.whenDialogOpen(208);
-    for (const auto& [stored, row] : cases) {
+    for (const auto& entry : cases) {
+        const std::u16string_view stored = entry.first;
+        const int row = entry.second;
         game.scenario.then([&, stored] {
             storeValue(game.store, kLatestEntryPath, stored);
             window.invalidate();

@@ -60,7 +60,9 @@ TEST(EarnedSumWindow, FadesInHoldsAndFadesOutInTwentyMillisecondSteps) {
     };
     game.scenario.whenDialogOpen(183).then([&] { opened = game.windows.now(); });
     int at = 0;
-    for (const auto& [ms, alpha] : steps) {
+    for (const auto& step : steps) {
+        const int ms = step.first;
+        const int alpha = step.second;
         game.scenario.advance(ms - at).then([&, ms, alpha] {
             EXPECT_EQ(window.alpha(), std::optional<std::uint8_t>(alpha)) << ms << " ms";
         });

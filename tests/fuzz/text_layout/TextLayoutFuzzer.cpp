@@ -4,11 +4,18 @@
 #include "FuzzCheck.h"
 
 #include "platform/draw/Font.h"
+#include "platform/draw/FontLibrary.h"
 #include "platform/draw/TextLayout.h"
+#include "res/fonts/Fonts.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    platform::FontLibrary::install(g_embeddedFonts);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
