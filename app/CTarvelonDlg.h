@@ -10,7 +10,7 @@
 #include "platform/Store.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Font.h"
-#include "platform/shell/XdgLinkOpener.h"
+#include "platform/shell/DesktopLinkOpener.h"
 #include "results/CHASTAT.h"
 #include "results/CLav_Ard.h"
 #include "results/CName.h"
@@ -116,7 +116,7 @@ private:
     platform::Font m_largeFont;
     platform::Font m_smallFont;
     std::array<CxSkinButton, 24> m_buttons;
-    platform::XdgLinkOpener m_linkOpener;
+    platform::DesktopLinkOpener m_linkOpener;
     CName m_dlgName;
     CVastakats_gumar m_dlgSum;
     CNor_Xax m_dlgNewGame;

@@ -114,6 +114,34 @@ std::unique_ptr<SDL_Surface, SurfaceDeleter> surfaceOf(const AlphaPicture& pictu
         32, picture.size.width * 4, SDL_PIXELFORMAT_ARGB8888));
 }
 
+// Each pixel of a row k times over; the usual scales get loops the compiler can vectorise.
+template <int K> void widenRow(const std::uint32_t* from, int count, std::uint32_t* to) {
+    for (int x = 0; x < count; ++x) {
+        for (int i = 0; i < K; ++i)
+            to[x * K + i] = from[x];
+    }
+}
+
+void widenRow(const std::uint32_t* from, int count, int k, std::uint32_t* to) {
+    switch (k) {
+    case 1:
+        std::copy_n(from, count, to);
+        return;
+    case 2:
+        widenRow<2>(from, count, to);
+        return;
+    case 3:
+        widenRow<3>(from, count, to);
+        return;
+    case 4:
+        widenRow<4>(from, count, to);
+        return;
+    default:
+        for (int x = 0; x < count; ++x)
+            to = std::fill_n(to, k, from[x]);
+    }
+}
+
 } // namespace
 
 struct SdlBackend::Impl {
@@ -214,9 +242,7 @@ struct SdlBackend::Impl {
                 area.left;
             auto* first = static_cast<std::uint8_t*>(surface->pixels) +
                           (placed.y + y * k) * surface->pitch + (placed.x + area.left * k) * 4;
-            auto* to = reinterpret_cast<std::uint32_t*>(first);
-            for (int x = 0; x < area.width(); ++x)
-                to = std::fill_n(to, k, from[x]);
+            widenRow(from, area.width(), k, reinterpret_cast<std::uint32_t*>(first));
             for (int copy = 1; copy < k; ++copy)
                 std::memcpy(first + copy * surface->pitch, first, rowBytes);
         }

@@ -4,6 +4,10 @@
 
 #include <system_error>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -11,9 +15,13 @@ namespace fs = std::filesystem;
 std::optional<fs::path> findHelpPage(const fs::path& executableFolder,
                                      const fs::path& sourceCopyFolder) {
     std::error_code error;
-    const fs::path installed = executableFolder.empty()
-                                   ? fs::path()
-                                   : executableFolder / ".." / "share" / "doc" / "tarvelon";
+#if defined(_WIN32)
+    // The players' zip: the program at the top, its documents in doc/.
+    const fs::path relative = "doc";
+#else
+    const fs::path relative = fs::path("..") / "share" / "doc" / "tarvelon";
+#endif
+    const fs::path installed = executableFolder.empty() ? fs::path() : executableFolder / relative;
     for (const fs::path& folder : {installed, sourceCopyFolder}) {
         if (folder.empty())
             continue;
@@ -27,11 +35,17 @@ std::optional<fs::path> findHelpPage(const fs::path& executableFolder,
 std::string fileAddress(const fs::path& absolute) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string address = "file://";
-    for (const char c : absolute.generic_string()) {
+    const std::u8string bytes = absolute.generic_u8string();
+    // A Windows path starts with its drive ("C:/..."), whose colon stays as it is.
+    const bool drive = bytes.size() >= 2 && bytes[1] == u8':';
+    if (drive)
+        address += '/';
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = static_cast<char>(bytes[i]);
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
-                           c == '~' || c == '/';
+                           c == '~' || c == '/' || (drive && i == 1);
         if (plain) {
             address += c;
         } else {
@@ -43,11 +57,26 @@ std::string fileAddress(const fs::path& absolute) {
     return address;
 }
 
-std::u16string helpPageAddress() {
+namespace {
+
+fs::path executableFolder() {
+#if defined(_WIN32)
+    wchar_t buffer[32768];
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer, 32768);
+    if (length == 0 || length >= 32768)
+        return {};
+    return fs::path(std::wstring(buffer, length)).parent_path();
+#else
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    const std::optional<fs::path> page =
-        findHelpPage(error ? fs::path() : executable.parent_path(), TARVELON_HELP_SOURCE_DIR);
+    return error ? fs::path() : executable.parent_path();
+#endif
+}
+
+} // namespace
+
+std::u16string helpPageAddress() {
+    const std::optional<fs::path> page = findHelpPage(executableFolder(), TARVELON_HELP_SOURCE_DIR);
     if (!page)
         return {};
     return utf8ToUtf16(fileAddress(*page)).value_or(std::u16string());

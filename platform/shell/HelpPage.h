@@ -10,7 +10,8 @@ namespace platform {
 inline constexpr const char* kHelpPageName = "help.html";
 
 // The help page installed beside the program's data (<folder of the executable>/../share/doc/
-// tarvelon/help.html), else the copy in the source tree, if that one exists.
+// tarvelon/help.html; on Windows <folder of the executable>/doc/help.html), else the copy in
+// the source tree, if that one exists.
 std::optional<std::filesystem::path> findHelpPage(const std::filesystem::path& executableFolder,
                                                   const std::filesystem::path& sourceCopyFolder);
 

@@ -27,6 +27,13 @@ std::string contentsOf(const std::filesystem::path& file) {
     return out.str();
 }
 
+int temporaryFiles(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().filename().string().starts_with("values.txt.new-") ? 1 : 0;
+    return count;
+}
+
 // store_writer.exe is built beside this test program.
 std::filesystem::path writerProgram() {
     wchar_t buffer[MAX_PATH];
@@ -94,10 +101,13 @@ TEST_F(StoreOnWindows, CopyEndingBeforeTheReplaceLeavesTheOldFileAsItWas) {
     EXPECT_EQ(exitCodeOf(startWriter(folder, "Lost", 1, true)), 0u);
     EXPECT_EQ(contentsOf(store.file()), before);
     EXPECT_EQ(store.read(kKey, u"Lost0"), std::nullopt);
-    // The temporary file left behind does not stop the next write.
+    EXPECT_EQ(temporaryFiles(folder), 1);
+    // The temporary file left behind does not stop the next write, which removes it: its copy
+    // is gone.
     EXPECT_TRUE(store.write(kKey, u"Name2", u"Անի"));
     EXPECT_EQ(store.read(kKey, u"Name1"), u"Արամ");
     EXPECT_EQ(store.read(kKey, u"Name2"), u"Անի");
+    EXPECT_EQ(temporaryFiles(folder), 0);
 }
 
 TEST_F(StoreOnWindows, ReaderHoldingTheFileForAMomentDoesNotStopAWrite) {

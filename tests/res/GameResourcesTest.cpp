@@ -29,6 +29,7 @@ TEST(GameResources, TheHandCursorAndTheIconComeWithTheirPictures) {
     EXPECT_FALSE(resources.bitmap(1)) << "a number the game has no picture for loads nothing";
 }
 
+#ifdef TARVELON_DESKTOP_ICON_64
 // The desktop shows the program with the picture its window carries.
 TEST(GameResources, TheDesktopIconIsTheWindowIcon) {
     std::ifstream file(TARVELON_DESKTOP_ICON_64, std::ios::binary);
@@ -48,6 +49,7 @@ TEST(GameResources, TheDesktopIconIsTheWindowIcon) {
     }
     EXPECT_EQ(different, 0);
 }
+#endif
 
 // The main window's template puts every button where the board picture was drawn for it.
 TEST(GameResources, TheMainWindowsButtonsSitOnTheBoardLayout) {

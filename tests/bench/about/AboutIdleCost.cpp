@@ -1,6 +1,8 @@
 // The cost of leaving the About box open: a real window under a private Xvfb with the About box
 // over a stand-in main window, its credits already shown, the link strip and the panel running,
-// left alone for 10 s; prints the share of a core the process used meanwhile.
+// left alone for 10 s; prints the share of a core the process used meanwhile. The screen is
+// 2048 x 1536 (the window shows the picture twice) unless given, as in `about_idle_cost
+// 1280x1024x24` for the picture once.
 
 #include "about/CAboutDlg.h"
 #include "platform/draw/FontLibrary.h"
@@ -91,9 +93,9 @@ protected:
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     platform::FontLibrary::install(g_embeddedFonts);
-    std::optional<XvfbServer> server = XvfbServer::start();
+    std::optional<XvfbServer> server = argc > 1 ? XvfbServer::start(argv[1]) : XvfbServer::start();
     if (!server) {
         std::puts("no X server could be started");
         return 1;
