@@ -34,7 +34,11 @@ TEST(AboutTextTest, TheParagraphFitsTheTextSurfaceBelowTheHeading) {
 TEST(AboutTextTest, TheLinkStripShowsTheHelpPagesOwnTitle) {
     const std::string address = utf16ToUtf8(helpPageAddress());
     ASSERT_EQ(address.rfind("file://", 0), 0u);
-    std::ifstream page(address.substr(7));
+    std::string path = address.substr(7);
+    // On Windows the path after "file://" is "/C:/...".
+    if (path.size() > 2 && path[2] == ':')
+        path.erase(0, 1);
+    std::ifstream page(path);
     std::stringstream html;
     html << page.rdbuf();
     const std::string text = html.str();

@@ -87,6 +87,9 @@ TEST(HelpPageTest, FileAddressesEncodeEverythingButPlainCharacters) {
     EXPECT_EQ(fileAddress("/home/ann/my games/$x;#?%.html"),
               "file:///home/ann/my%20games/%24x%3B%23%3F%25.html");
     EXPECT_EQ(fileAddress("/tmp/Տ.html"), "file:///tmp/%D5%8F.html");
+    // A Windows path keeps its drive's colon.
+    EXPECT_EQ(fileAddress("C:/Users/Անի/Tarvelon 1.1/doc/help.html"),
+              "file:///C:/Users/%D4%B1%D5%B6%D5%AB/Tarvelon%201.1/doc/help.html");
 }
 
 TEST(HelpPageTest, TheRunningProgramFindsThePage) {

@@ -1,5 +1,7 @@
-#include "support/ChildProcess.h"
 #include "support/TempFolder.h"
+#if !defined(_WIN32)
+#include "support/ChildProcess.h"
+#endif
 
 #include "core/MoneyLadder.h"
 #include "results/CRegistryValue.h"
@@ -107,6 +109,7 @@ TEST_F(RecordResultTest, ClearingEmptiesTheTwentyValuesAndNothingElse) {
     EXPECT_EQ(read(kLatestEntryPath), u"1");
 }
 
+#if !defined(_WIN32)
 // Several running copies each record the fifteen sums from "500" up, all at once, every one on
 // its own store object. Each copy's result i is named "<copy>-<i>".
 class ConcurrentCopies : public RecordResultTest, public testing::WithParamInterface<int> {
@@ -174,5 +177,7 @@ TEST_P(ConcurrentCopies, FinalTableHoldsTheTopTenWithNothingLostOrTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoAndFour, ConcurrentCopies, testing::Values(2, 4));
+// Windows has no fork: the store's own tests there run other copies as processes of their own.
+#endif
 
 } // namespace
