@@ -5,6 +5,7 @@
 #include "platform/Store.h"
 #include "platform/sdl/SdlAudioPlayer.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/shell/DesktopLinkOpener.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
 #include "res/sounds/Recordings.h"
@@ -35,7 +36,8 @@ int CTarvelonApp::InitInstance() {
     ui::ThreadCueExecutor executor;
     ui::SoundSystem sounds(g_embeddedSounds, player, executor, windows);
 
-    CTarvelonDlg dialog(store, core::gameBank(), backend->clock());
+    platform::DesktopLinkOpener links;
+    CTarvelonDlg dialog(store, core::gameBank(), backend->clock(), links);
     dialog.doModal();
     return 0;
 }

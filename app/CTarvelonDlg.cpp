@@ -48,10 +48,10 @@ void applySkin(CxSkinButton& button, const Skin& skin) {
 } // namespace
 
 CTarvelonDlg::CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank,
-                           const core::Clock& clock)
+                           const core::Clock& clock, platform::LinkOpener& links)
     : CBDialog(102), m_store(store), m_game(bank, clock, *this),
       m_largeFont(gameFont(core::kLargeFontHeight)), m_smallFont(gameFont(core::kSmallFontHeight)),
-      m_dlgName(store), m_dlgResults(store) {}
+      m_linkOpener(links), m_dlgName(store), m_dlgResults(store) {}
 
 CTarvelonDlg::~CTarvelonDlg() = default;
 

@@ -10,7 +10,7 @@
 #include "platform/Store.h"
 #include "platform/draw/Canvas.h"
 #include "platform/draw/Font.h"
-#include "platform/shell/DesktopLinkOpener.h"
+#include "platform/shell/LinkOpener.h"
 #include "results/CHASTAT.h"
 #include "results/CLav_Ard.h"
 #include "results/CName.h"
@@ -30,7 +30,9 @@
 // secondary windows around them (it is the game's GameScreen).
 class CTarvelonDlg : public CBDialog, public core::GameScreen {
 public:
-    CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank, const core::Clock& clock);
+    // `links` opens the About box's link (the help page).
+    CTarvelonDlg(platform::Store& store, const core::QuestionBank& bank, const core::Clock& clock,
+                 platform::LinkOpener& links);
     ~CTarvelonDlg() override;
 
     core::GameState& state() { return m_game.state(); }
@@ -116,7 +118,7 @@ private:
     platform::Font m_largeFont;
     platform::Font m_smallFont;
     std::array<CxSkinButton, 24> m_buttons;
-    platform::DesktopLinkOpener m_linkOpener;
+    platform::LinkOpener& m_linkOpener;
     CName m_dlgName;
     CVastakats_gumar m_dlgSum;
     CNor_Xax m_dlgNewGame;

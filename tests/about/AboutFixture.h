@@ -3,19 +3,12 @@
 #include "support/HeadlessGame.h"
 
 #include "about/CAboutDlg.h"
-#include "platform/shell/LinkOpener.h"
 #include "platform/window/SystemColours.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-// Stands in for the desktop's opener: keeps the addresses it was asked to open.
-struct RecordingOpener final : platform::LinkOpener {
-    void open(std::string_view address) override { opened.emplace_back(address); }
-    std::vector<std::string> opened;
-};
 
 // Where the About box's client area lies on the screen, over the main window.
 inline constexpr platform::Point kOrigin{180, 45};

@@ -61,5 +61,5 @@ protected:
     std::int64_t now() const { return game.backend.clock().monotonicMs(); }
 
     HeadlessGame game;
-    CTarvelonDlg window{game.store, core::gameBank(), game.backend.clock()};
+    CTarvelonDlg window{game.store, core::gameBank(), game.backend.clock(), game.links};
 };

@@ -1,6 +1,9 @@
 #include "GameWindowFixture.h"
 
+#include "about/CAboutDlg.h"
 #include "ui/SoundCues.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,34 @@ TEST_F(GameWindowTest, TheIntroGatesNewGameAndBestResultsButNotSound) {
     // the new game, and the closing sound when the window goes.
     EXPECT_EQ(game.playedNumbers(), (std::vector<int>{190, 222, 199, 213}));
     EXPECT_EQ(game.player.played()[0].ending, platform::PlayedSound::Ending::Finished);
+}
+
+// The About box of the game opens its link through the opener the game was given (the desktop's
+// in the program), on the installed help page.
+TEST_F(GameWindowTest, TheAboutLinkOpensTheHelpPageThroughTheGamesOpener) {
+    const auto onFirstLinkItem = [&] {
+        const auto* about = dynamic_cast<CAboutDlg*>(game.windows.openDialog(100));
+        const CScrollLink& link = about->m_link;
+        const int x = std::max(link.items()[0]->m_positions[0], link.innerRect().left) + 6;
+        return link.clientToScreen({x, link.clientRect().height() / 2});
+    };
+    game.scenario.when("the intro has played", [] { return ui::g_bIntroDone.load(); })
+        .click(buttonCentre(core::kAboutButton))
+        .whenDialogOpen(100)
+        .advance(300)
+        .then([&] {
+            game.backend.inject(platform::InputEvent::mouse(platform::InputEvent::Kind::MouseMove,
+                                                            onFirstLinkItem()));
+        })
+        .clickAt(onFirstLinkItem)
+        .press(platform::Key::Escape)
+        .whenDialogClosed(100)
+        .then([&] { window.endDialog(platform::kIdCancel); });
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    ASSERT_EQ(game.links.opened.size(), 1u);
+    const std::string& address = game.links.opened[0];
+    EXPECT_EQ(address.rfind("file://", 0), 0u) << address;
+    EXPECT_TRUE(address.ends_with("/help.html")) << address;
 }
 
 TEST_F(GameWindowTest, TheLadderIntroShowsThenTurnsEveryMarkerAndEndsHiddenAndDisabled) {

@@ -180,8 +180,8 @@ std::string play(const std::vector<Event>& events, Reach& reach) {
     // The game window runs modally; when the player leaves, a new one takes its place.
     const bool ran = game.scenario.run([&] {
         while (!game.backend.scriptDone() && !game.windows.isShuttingDown() && problem.empty()) {
-            window =
-                std::make_unique<CTarvelonDlg>(game.store, core::gameBank(), game.backend.clock());
+            window = std::make_unique<CTarvelonDlg>(game.store, core::gameBank(),
+                                                    game.backend.clock(), game.links);
             window->m_effect.SetEnabled(false);
             lifelineUsed = {};
             ++reach.windows;

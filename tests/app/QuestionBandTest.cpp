@@ -53,7 +53,7 @@ TEST_P(QuestionBandTest, TheQuestionStartsAtTheTopOfItsBand) {
     const std::size_t length = GetParam();
     HeadlessGame game;
     OneQuestionBank bank(length);
-    CTarvelonDlg window(game.store, bank.bank(), game.backend.clock());
+    CTarvelonDlg window(game.store, bank.bank(), game.backend.clock(), game.links);
     window.m_effect.SetEnabled(false);
     Ink ink;
     game.scenario.advance(7000)

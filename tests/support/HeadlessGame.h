@@ -7,6 +7,7 @@
 #include "platform/audio/HeadlessAudioPlayer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Scenario.h"
+#include "platform/shell/LinkOpener.h"
 #include "platform/window/ResourceTable.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
@@ -16,7 +17,14 @@
 #include "ui/VirtualCueExecutor.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// Stands in for the desktop's opener: keeps the addresses it was asked to open.
+struct RecordingOpener final : platform::LinkOpener {
+    void open(std::string_view address) override { opened.emplace_back(address); }
+    std::vector<std::string> opened;
+};
 
 // The game on the headless backend, as every window test starts it: virtual time, the game's
 // own resources (pictures, cursor, icon, dialog templates), the sound cues on the recording
@@ -37,6 +45,8 @@ struct HeadlessGame {
     platform::HeadlessAudioPlayer player{backend.scheduler()};
     ui::VirtualCueExecutor executor{backend.scheduler()};
     ui::SoundSystem sounds{g_embeddedSounds, player, executor, windows};
+    // Links the game opens go here, never to the desktop.
+    RecordingOpener links;
 
     // The numbers of the recordings played so far, in order.
     std::vector<int> playedNumbers() const {

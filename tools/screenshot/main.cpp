@@ -13,6 +13,7 @@
 #include "platform/draw/Png.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Scenario.h"
+#include "platform/shell/DesktopLinkOpener.h"
 #include "platform/window/WindowSystem.h"
 #include "res/GameResources.h"
 #include "res/fonts/Fonts.h"
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     platform::HeadlessAudioPlayer player(backend.scheduler());
     ui::VirtualCueExecutor executor(backend.scheduler());
     ui::SoundSystem sounds(g_embeddedSounds, player, executor, windows);
-    CTarvelonDlg window(store, core::gameBank(), backend.clock());
+    platform::DesktopLinkOpener links;
+    CTarvelonDlg window(store, core::gameBank(), backend.clock(), links);
     window.m_effect.SetEnabled(false);
 
     const auto centreOf = [&](const core::BoardButton& button) {

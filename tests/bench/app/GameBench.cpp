@@ -14,7 +14,7 @@ void BM_WholeWinningGameHeadless(benchmark::State& state) {
     for (auto _ : state) {
         HeadlessGame game;
         ui::g_bIntroDone = false;
-        CTarvelonDlg window(game.store, core::gameBank(), game.backend.clock());
+        CTarvelonDlg window(game.store, core::gameBank(), game.backend.clock(), game.links);
         window.m_effect.SetEnabled(false);
         const auto at = [&](core::BoardPoint p) { return window.clientToScreen({p.x, p.y}); };
         const auto correctBox = [&] {
