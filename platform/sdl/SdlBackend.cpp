@@ -250,6 +250,21 @@ struct SdlBackend::Impl {
             SDL_UnlockSurface(surface);
     }
 
+    // Fetching the desktop's new input costs a round of reads on its socket, and the loop
+    // asks for input several times between two waits: it is fetched at most once a
+    // kInputPeriodMs here. Waiting always fetches, so no input waits longer for it.
+    static constexpr Uint64 kInputPeriodMs = 2;
+    Uint64 lastFetched = 0;
+
+    bool takeEvent(SDL_Event& event) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now - lastFetched >= kInputPeriodMs) {
+            SDL_PumpEvents();
+            lastFetched = now;
+        }
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    }
+
     // A window position, in the window's coordinates, as a picture position.
     Point toPicture(int x, int y) const {
         int windowWidth = 0;
@@ -455,7 +470,7 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         if (!m_impl->waited.empty()) {
             event = m_impl->waited.front();
             m_impl->waited.pop_front();
-        } else if (!SDL_PollEvent(&event)) {
+        } else if (!m_impl->takeEvent(event)) {
             return std::nullopt;
         }
         if (event.type == m_impl->wakeEvent)
@@ -487,6 +502,7 @@ void SdlBackend::waitEvents(std::optional<std::int64_t> deadlineMs) {
         wait
             ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(*wait, 1 << 30)))
             : SDL_WaitEvent(&event);
+    m_impl->lastFetched = SDL_GetTicks64();
     if (got)
         m_impl->waited.push_back(event);
     if (m_impl->sendPending() && SDL_GetTicks64() >= m_impl->lastSent + Impl::kFramePeriodMs)
