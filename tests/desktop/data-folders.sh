@@ -20,8 +20,19 @@ fail() {
 }
 
 # Root may write anywhere: the cases of folders the player may not write run the game as nobody.
+# Nobody must reach the program, the folders and the sanitizers' suppressions, which a build
+# tree under /root hides: they are copied to a folder of their own under /tmp then.
 other=()
-[ "$(id -u)" -eq 0 ] && other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+shared=
+if [ "$(id -u)" -eq 0 ]; then
+    other=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    shared=$(mktemp -d /tmp/tarvelon-data-folders.XXXXXX)
+    chmod 755 "$shared"
+    cp "$game" "$shared/tarvelon"
+    game=$shared/tarvelon
+    work=$shared/cases
+    mkdir -p "$work"
+fi
 
 display=
 for n in $(seq 120 160); do
@@ -29,7 +40,7 @@ for n in $(seq 120 160); do
 done
 Xvfb "$display" -noreset -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; [ -n "$shared" ] && rm -rf "$shared"' EXIT
 for _ in $(seq 100); do
     [ -e "/tmp/.X11-unix/X${display#:}" ] && break
     sleep 0.1
@@ -38,7 +49,13 @@ done
 # A sanitizer build keeps its settings (leak suppressions) through the cleared environment.
 sanitizers=()
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!name:-}" ] && sanitizers+=("$name=${!name}")
+    value=${!name:-}
+    [ -n "$value" ] || continue
+    if [ -n "$shared" ] && [[ $value =~ suppressions=([^:]+) ]]; then
+        cp "${BASH_REMATCH[1]}" "$shared/$name.supp"
+        value=${value/${BASH_REMATCH[1]}/$shared/$name.supp}
+    fi
+    sanitizers+=("$name=$value")
 done
 
 # Every file under a folder with its size, time and mode, to compare before and after.
