@@ -48,6 +48,8 @@ void panelFrames(benchmark::State& state, Backend& backend) {
     for (auto _ : state) {
         desk.panel.showNextFrame();
         desk.windows.screen().composeAndPresent();
+        // The 60 ms between two frames: a backend that holds frames back sends this one now.
+        backend.sleep(0);
     }
     state.SetItemsProcessed(state.iterations());
 }
