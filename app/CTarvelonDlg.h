@@ -176,6 +176,8 @@ private:
     bool m_leaveWhenSettled = false;
     // Whether the result of the game just ended entered the best results and was written.
     bool m_resultWritten = false;
+    // Whether a result lost to the store has been told in this run.
+    bool m_resultLossTold = false;
     // The best-results table as RecordResult last read and wrote it.
     core::ResultsTable m_results;
     // The name the player confirmed in the name dialog; results are recorded under it.

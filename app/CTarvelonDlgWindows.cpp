@@ -9,6 +9,8 @@
 #include "ui/CWindowAnima.h"
 #include "ui/SoundCues.h"
 
+#include <iostream>
+
 using platform::Rect;
 
 namespace {
@@ -91,8 +93,17 @@ void CTarvelonDlg::showEarnedSum(core::EarnedSumMode mode, core::SumIndex index)
     m_dlgSum.doModal();
 }
 
+// A result the store could not keep is told once in a run, in the best results and on standard
+// error with the folder and the reason; every later result is tried again.
 void CTarvelonDlg::keepResult(core::SumIndex index) {
-    m_resultWritten = RecordResult(m_store, index, m_playerName, m_results);
+    const Recorded recorded = RecordResult(m_store, index, m_playerName, m_results);
+    m_resultWritten = recorded == Recorded::Entered;
+    if (recorded != Recorded::NotKept || m_resultLossTold)
+        return;
+    m_resultLossTold = true;
+    m_dlgResults.m_resultNotKept = true;
+    std::cerr << "tarvelon: this game's result was not kept in "
+              << m_store.file().parent_path().string() << ": " << m_store.lastFailure() << '\n';
 }
 
 // After a game the entry made last is highlighted, but only when this game's result made it:
@@ -101,6 +112,7 @@ void CTarvelonDlg::showBestResults(core::BestResultsMode mode) {
     m_dlgResults.m_highlightLatest = mode == core::BestResultsMode::AfterGame && m_resultWritten;
     m_resultWritten = false;
     m_dlgResults.doModal();
+    m_dlgResults.m_resultNotKept = false;
 }
 
 void CTarvelonDlg::askToLeaveIfWaiting() {

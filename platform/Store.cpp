@@ -14,6 +14,7 @@ constexpr const char* kFileName = "values.txt";
 constexpr const char* kLockName = "values.lock";
 constexpr std::string_view kTemporaryPrefix = "values.txt.new-";
 constexpr std::string_view kDamagedPrefix = "values.txt.damaged-";
+constexpr std::string_view kUnreadablePrefix = "values.txt.unreadable-";
 
 // Far more than ten results and a name will ever need; anything larger is not ours.
 constexpr std::size_t kMaxFileSize = 1 << 20;
@@ -22,7 +23,8 @@ enum class Loaded {
     Missing,
     Ok,
     Damaged,    // the content itself is bad: set it aside before writing
-    Unreadable, // a failure of the moment, or not a regular file: leave it alone
+    Blocked,    // what stands in the file's place cannot be read: set it aside as well
+    Unreadable, // a failure of the moment: leave it alone
 };
 
 struct Reading {
@@ -39,6 +41,9 @@ Reading load(const StoreFolder& folder) {
         return reading;
     case StoreFolder::Read::Failed:
         reading.state = Loaded::Unreadable;
+        return reading;
+    case StoreFolder::Read::Blocked:
+        reading.state = Loaded::Blocked;
         return reading;
     case StoreFolder::Read::TooLarge:
         reading.state = Loaded::Damaged;
@@ -57,12 +62,12 @@ Reading load(const StoreFolder& folder) {
     return reading;
 }
 
-bool moveAside(const StoreFolder& folder) {
-    // Keep every damaged file: the first free name wins.
+bool moveAside(const StoreFolder& folder, std::string_view prefix) {
+    // Keep everything set aside: the first free name wins.
     const std::string stamp = std::to_string(std::time(nullptr));
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string aside = std::string(kDamagedPrefix) + stamp +
-                                  (attempt ? "-" + std::to_string(attempt) : std::string());
+        const std::string aside =
+            std::string(prefix) + stamp + (attempt ? "-" + std::to_string(attempt) : std::string());
         const std::optional<bool> taken = folder.exists(aside);
         if (!taken)
             return false;
@@ -90,21 +95,27 @@ void removeStaleTemporaries(const StoreFolder& folder) {
     }
 }
 
-bool replaceFile(const StoreFolder& folder, const std::string& contents,
-                 const std::function<void()>& beforeReplace) {
+std::string because(const std::string& what, const StoreFolder& folder) {
+    return what + ": " + folder.lastError().message();
+}
+
+// The failure's description, or empty when the new contents are in place.
+std::string replaceFile(const StoreFolder& folder, const std::string& contents,
+                        const std::function<void()>& beforeReplace) {
     const std::string temporary =
         std::string(kTemporaryPrefix) + std::to_string(StoreFolder::processId());
     // A fresh file: whatever an earlier process of the same number left there is not reused.
     folder.remove(temporary);
     if (!folder.writeNew(temporary, contents))
-        return false;
+        return because("cannot write " + temporary, folder);
     if (beforeReplace)
         beforeReplace();
     if (!folder.replace(temporary, kFileName)) {
+        const std::string failure = because(std::string("cannot replace ") + kFileName, folder);
         folder.remove(temporary);
-        return false;
+        return failure;
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -158,40 +169,47 @@ bool Store::isUsable() const {
 }
 
 bool Store::update(const std::function<void(StoreValues&)>& change) {
-    if (m_folder.empty())
-        return false;
-    try {
-        return lockedUpdate(change);
-    } catch (const std::exception&) {
+    if (m_folder.empty()) {
+        m_lastFailure = "no folder for the values: no home folder is known";
         return false;
     }
+    try {
+        m_lastFailure = lockedUpdate(change);
+    } catch (const std::exception& exception) {
+        m_lastFailure = exception.what();
+    }
+    return m_lastFailure.empty();
 }
 
-bool Store::lockedUpdate(const std::function<void(StoreValues&)>& change) {
+std::string Store::lockedUpdate(const std::function<void(StoreValues&)>& change) {
     std::error_code error;
     if (std::filesystem::create_directories(m_folder, error))
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
     if (error)
-        return false;
+        return "cannot make the folder: " + error.message();
     const StoreFolder folder(m_folder);
     if (!folder.isOpen())
-        return false;
+        return because("cannot open the folder", folder);
     // The lock lives on its own file: a lock on the values file would be lost with each rename.
     const auto lock = folder.lock(kLockName);
     if (!lock)
-        return false;
+        return because(std::string("cannot lock ") + kLockName, folder);
     Reading reading = load(folder);
     if (reading.state == Loaded::Unreadable)
-        return false;
-    if (reading.state == Loaded::Damaged && !moveAside(folder))
-        return false;
+        return because(std::string("cannot read ") + kFileName, folder);
+    // What is in the way, or damaged, is renamed and kept, never overwritten.
+    if (reading.state == Loaded::Damaged && !moveAside(folder, kDamagedPrefix))
+        return because(std::string("cannot set the damaged ") + kFileName + " aside", folder);
+    if (reading.state == Loaded::Blocked && !moveAside(folder, kUnreadablePrefix))
+        return because(std::string("cannot set the unreadable ") + kFileName + " aside", folder);
     const StoreValues before = reading.values;
     change(reading.values);
-    // A hand-edited file is written back in the canonical form even when no value changed.
+    // A hand-edited file is written back in the canonical form even when no value changed; a
+    // file set aside is replaced even by no values.
     const bool upToDate =
         reading.values == before && (reading.state == Loaded::Missing || reading.canonical);
     if (upToDate)
-        return true;
+        return {};
     removeStaleTemporaries(folder);
     return replaceFile(folder, formatStore(reading.values), m_beforeReplace);
 }

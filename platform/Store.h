@@ -14,10 +14,11 @@
 //
 // Every change is a read-modify-write of the whole file under a lock on a separate lock file,
 // so two running copies never build on an old reading. The new contents go to a temporary
-// file in the same folder, flushed, then renamed over the old one. Only content that really is
-// damaged is set aside (never destroyed); a file that cannot be opened or read for any other
-// reason, or that is not a regular file, reads as no values and is left where it is. Nothing
-// throws.
+// file in the same folder, flushed, then renamed over the old one. Content that is damaged, and
+// whatever stands in the file's place that cannot be read (a folder, a link leading nowhere, a
+// file the player may not read), is set aside under a new name at the next update (never
+// destroyed); a failure of the moment (no descriptor left, a disk error) reads as no values and
+// leaves the file where it is. Nothing throws.
 namespace platform {
 
 struct StoreValue {
@@ -57,6 +58,8 @@ public:
                std::u16string_view text);
 
     const std::filesystem::path& file() const { return m_file; }
+    // Why the last update failed, in English, for standard error; empty after one that worked.
+    const std::string& lastFailure() const { return m_lastFailure; }
     // Whether values can be kept: the folder exists or can be made, and can be written to.
     bool isUsable() const;
 
@@ -64,11 +67,13 @@ public:
     void setBeforeReplaceHook(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
 private:
-    bool lockedUpdate(const std::function<void(StoreValues&)>& change);
+    // The failure's description, or empty when the values are stored.
+    std::string lockedUpdate(const std::function<void(StoreValues&)>& change);
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
     std::function<void()> m_beforeReplace;
+    std::string m_lastFailure;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The operating system's file operations under Store, one implementation per system
@@ -26,7 +27,9 @@ public:
     enum class Read {
         Ok,
         Missing,
-        Failed,   // an error of the moment, or something other than a regular file
+        Failed,   // an error of the moment (no descriptor left, a disk error)
+        Blocked,  // what stands there cannot be read: a folder, a link leading nowhere, a
+                  // named pipe or device, a file the player may not read
         TooLarge, // more than the given size: not a file of ours
     };
     // Reads a regular file whole. Never waits on what is not a regular file (a named pipe).
@@ -70,10 +73,17 @@ public:
     // An environment variable as a path; empty when unset or empty.
     static std::filesystem::path environmentPath(const char* name);
 
+    // The system's reason for the last operation that failed, for telling the player.
+    std::error_code lastError() const { return m_lastError; }
+
 private:
+    // Notes the system's reason for the failure being returned.
+    void noteError() const;
+
     std::filesystem::path m_path;
     // POSIX: the folder's descriptor, through which every file is reached.
     std::intptr_t m_handle = -1;
+    mutable std::error_code m_lastError;
 };
 
 } // namespace platform

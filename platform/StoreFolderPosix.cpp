@@ -37,6 +37,21 @@ private:
     int m_fd;
 };
 
+// Errors that opening the same name again will give again: what stands there is in the way.
+bool isLasting(int error) {
+    switch (error) {
+    case EACCES: // a file the player may not read
+    case EPERM:
+    case ELOOP: // a link that leads back to itself
+    case ENXIO: // a socket, or a device with nothing behind it
+    case ENODEV:
+    case EISDIR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isRegularFile(int fd) {
     struct stat info {};
     return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -58,7 +73,10 @@ bool writeAll(int fd, const std::string& data) {
 } // namespace
 
 StoreFolder::StoreFolder(const std::filesystem::path& path)
-    : m_path(path), m_handle(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    : m_path(path), m_handle(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!isOpen())
+        noteError();
+}
 
 StoreFolder::~StoreFolder() {
     if (isOpen())
@@ -74,18 +92,28 @@ StoreFolder::Read StoreFolder::read(const std::string& name, std::size_t maxSize
     // Without blocking: a named pipe in the file's place must not stall the program.
     const FileDescriptor fd(::openat(static_cast<int>(m_handle), name.c_str(),
                                      O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.valid())
-        return errno == ENOENT ? Read::Missing : Read::Failed;
-    if (!isRegularFile(fd.get()))
-        return Read::Failed;
+    if (!fd.valid()) {
+        const int error = errno;
+        noteError();
+        if (error == ENOENT)
+            return Read::Missing;
+        return isLasting(error) ? Read::Blocked : Read::Failed;
+    }
+    if (!isRegularFile(fd.get())) {
+        m_lastError = std::make_error_code(std::errc::not_supported);
+        return Read::Blocked;
+    }
     data.clear();
     char buffer[8192];
     for (;;) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            return Read::Failed;
+        if (n < 0) {
+            const int error = errno;
+            noteError();
+            return isLasting(error) ? Read::Blocked : Read::Failed;
+        }
         if (n == 0)
             return Read::Ok;
         data.append(buffer, static_cast<std::size_t>(n));
@@ -100,6 +128,7 @@ std::optional<bool> StoreFolder::exists(const std::string& name) const {
         return true;
     if (errno == ENOENT)
         return false;
+    noteError();
     return std::nullopt;
 }
 
@@ -110,11 +139,19 @@ StoreFolder::Lock::~Lock() {
 std::unique_ptr<StoreFolder::Lock> StoreFolder::lock(const std::string& name) const {
     FileDescriptor fd(::openat(static_cast<int>(m_handle), name.c_str(),
                                O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd.valid() || !isRegularFile(fd.get()))
+    if (!fd.valid()) {
+        noteError();
         return nullptr;
+    }
+    if (!isRegularFile(fd.get())) {
+        m_lastError = std::make_error_code(std::errc::not_supported);
+        return nullptr;
+    }
     while (::flock(fd.get(), LOCK_EX) != 0) {
-        if (errno != EINTR)
+        if (errno != EINTR) {
+            noteError();
             return nullptr;
+        }
     }
     return std::unique_ptr<Lock>(new Lock(fd.release()));
 }
@@ -123,18 +160,23 @@ bool StoreFolder::writeNew(const std::string& name, const std::string& contents)
     const int folder = static_cast<int>(m_handle);
     FileDescriptor fd(
         ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!fd.valid())
+    if (!fd.valid()) {
+        noteError();
         return false;
+    }
     if (writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0 && fd.close())
         return true;
+    noteError();
     ::unlinkat(folder, name.c_str(), 0);
     return false;
 }
 
 bool StoreFolder::replace(const std::string& from, const std::string& to) const {
     const int folder = static_cast<int>(m_handle);
-    if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0)
+    if (::renameat(folder, from.c_str(), folder, to.c_str()) != 0) {
+        noteError();
         return false;
+    }
     ::fsync(folder);
     return true;
 }
@@ -163,6 +205,10 @@ std::vector<std::string> StoreFolder::names() const {
     }
     ::closedir(listing);
     return result;
+}
+
+void StoreFolder::noteError() const {
+    m_lastError = std::error_code(errno, std::generic_category());
 }
 
 unsigned long StoreFolder::processId() {

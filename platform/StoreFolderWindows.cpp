@@ -54,6 +54,8 @@ StoreFolder::StoreFolder(const std::filesystem::path& path) : m_path(path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     m_handle =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : -1;
+    if (!isOpen())
+        noteError();
 }
 
 StoreFolder::~StoreFolder() = default;
@@ -73,19 +75,27 @@ StoreFolder::Read StoreFolder::read(const std::string& name, std::size_t maxSize
     });
     if (!open) {
         const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Read::Missing
-                                                                              : Read::Failed;
+        noteError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return Read::Missing;
+        // Still denied after a second of trying: a folder, or a file the player may not read.
+        return error == ERROR_ACCESS_DENIED || error == ERROR_CANT_RESOLVE_FILENAME ? Read::Blocked
+                                                                                    : Read::Failed;
     }
     const Handle handle(opened);
     // A device or a pipe in the file's place is not ours.
-    if (::GetFileType(handle.get()) != FILE_TYPE_DISK)
-        return Read::Failed;
+    if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        m_lastError = std::make_error_code(std::errc::not_supported);
+        return Read::Blocked;
+    }
     data.clear();
     char buffer[8192];
     for (;;) {
         DWORD n = 0;
-        if (!::ReadFile(handle.get(), buffer, sizeof buffer, &n, nullptr))
+        if (!::ReadFile(handle.get(), buffer, sizeof buffer, &n, nullptr)) {
+            noteError();
             return Read::Failed;
+        }
         if (n == 0)
             return Read::Ok;
         data.append(buffer, n);
@@ -101,6 +111,7 @@ std::optional<bool> StoreFolder::exists(const std::string& name) const {
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
         return false;
+    noteError();
     return std::nullopt;
 }
 
@@ -115,11 +126,19 @@ std::unique_ptr<StoreFolder::Lock> StoreFolder::lock(const std::string& name) co
     const std::filesystem::path file = m_path / name;
     Handle handle(::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!handle.valid() || ::GetFileType(handle.get()) != FILE_TYPE_DISK)
+    if (!handle.valid()) {
+        noteError();
         return nullptr;
+    }
+    if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
+        m_lastError = std::make_error_code(std::errc::not_supported);
+        return nullptr;
+    }
     OVERLAPPED whole{};
-    if (!::LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+    if (!::LockFileEx(handle.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+        noteError();
         return nullptr;
+    }
     return std::unique_ptr<Lock>(new Lock(reinterpret_cast<std::intptr_t>(handle.release())));
 }
 
@@ -127,8 +146,10 @@ bool StoreFolder::writeNew(const std::string& name, const std::string& contents)
     const std::filesystem::path file = m_path / name;
     Handle handle(::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!handle.valid())
+    if (!handle.valid()) {
+        noteError();
         return false;
+    }
     std::size_t done = 0;
     bool written = true;
     while (written && done < contents.size()) {
@@ -140,6 +161,7 @@ bool StoreFolder::writeNew(const std::string& name, const std::string& contents)
     }
     if (written && ::FlushFileBuffers(handle.get()) && handle.close())
         return true;
+    noteError();
     if (handle.valid())
         handle.close();
     ::DeleteFileW(file.c_str());
@@ -150,10 +172,13 @@ bool StoreFolder::replace(const std::string& from, const std::string& to) const 
     const std::filesystem::path source = m_path / from;
     const std::filesystem::path target = m_path / to;
     // Write-through: the move is on the disk when the call returns.
-    return patiently([&] {
+    const bool moved = patiently([&] {
         return ::MoveFileExW(source.c_str(), target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     });
+    if (!moved)
+        noteError();
+    return moved;
 }
 
 void StoreFolder::remove(const std::string& name) const {
@@ -180,6 +205,10 @@ std::vector<std::string> StoreFolder::names() const {
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return result;
+}
+
+void StoreFolder::noteError() const {
+    m_lastError = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
 }
 
 unsigned long StoreFolder::processId() {

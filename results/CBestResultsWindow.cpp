@@ -25,11 +25,19 @@ constexpr int kSumRight = 462;
 constexpr platform::Colour kLatestColour = platform::rgb(0, 255, 0);
 constexpr platform::Colour kEntryColour = platform::rgb(233, 148, 74);
 
+// The notice of a result that could not be stored: one line in the band between the table's
+// frame and the buttons.
+constexpr Rect kNoticeRect{24, 365, 462, 381};
+constexpr int kNoticeHeight = 16;
+constexpr platform::Colour kNoticeColour = platform::rgb(255, 110, 90);
+constexpr std::u16string_view kNotKeptText = u"Այս խաղի արդյունքը չհաջողվեց պահել";
+
 } // namespace
 
 CBestResultsWindow::CBestResultsWindow(platform::Store& store)
     : CBDialog(res::kBestResultsTemplate),
-      m_fontTable(FontSpec{u"Sylfaen", 24, 8, platform::kWeightBold}), m_store(store) {
+      m_fontTable(FontSpec{u"Sylfaen", 24, 8, platform::kWeightBold}),
+      m_fontNotice(FontSpec{u"Sylfaen", kNoticeHeight, 0, platform::kWeightBold}), m_store(store) {
     LoadBackground(207);
     m_nBackgroundMode = kBackgroundTile;
     m_btnClose.SetSkinBitmaps(210, 212, 0, 0, 213);
@@ -77,6 +85,16 @@ void CBestResultsWindow::onPaint(Canvas& canvas) {
         canvas.textOut({kSumX, y}, m_sums[i]);
     }
     canvas.clearClip();
+    if (m_resultNotKept)
+        drawNotKeptNotice(canvas);
+}
+
+void CBestResultsWindow::drawNotKeptNotice(Canvas& canvas) {
+    canvas.setFont(m_fontNotice);
+    canvas.setTextColour(kNoticeColour);
+    using platform::TextFormat;
+    canvas.drawText(kNoticeRect, kNotKeptText,
+                    TextFormat::Center | TextFormat::VCenter | TextFormat::SingleLine);
 }
 
 bool CBestResultsWindow::onCommand(int id, int code) {

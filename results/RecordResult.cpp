@@ -5,10 +5,10 @@
 
 #include <string>
 
-bool RecordResult(platform::Store& store, core::SumIndex s, std::u16string_view playerName,
-                  core::ResultsTable& copies) {
+Recorded RecordResult(platform::Store& store, core::SumIndex s, std::u16string_view playerName,
+                      core::ResultsTable& copies) {
     if (s == 0)
-        return false;
+        return Recorded::NotEntered;
     bool entered = false;
     const bool written = store.update([&](platform::StoreValues& values) {
         copies = storedResults(values);
@@ -20,5 +20,7 @@ bool RecordResult(platform::Store& store, core::SumIndex s, std::u16string_view 
         setStoredText(values, kLatestEntryPath, std::u16string(digits.begin(), digits.end()));
         setStoredResults(values, copies);
     });
-    return entered && written;
+    if (!written)
+        return Recorded::NotKept;
+    return entered ? Recorded::Entered : Recorded::NotEntered;
 }

@@ -20,6 +20,7 @@ protected:
         core::SumIndex earnedIndex = -1;
         int earnedMode = 0;
         bool highlighted = false;
+        bool notKeptTold = false;
     };
 
     std::u16string stored(const std::u16string& path) {
@@ -38,9 +39,10 @@ protected:
             .whenDialogClosed(res::kEarnedSumTemplate)
             .whenDialogOpen(res::kBestResultsTemplate)
             .then([&] {
-                ending.highlighted = dynamic_cast<CBestResultsWindow*>(
-                                         game.windows.openDialog(res::kBestResultsTemplate))
-                                         ->m_highlightLatest;
+                const auto* results = dynamic_cast<CBestResultsWindow*>(
+                    game.windows.openDialog(res::kBestResultsTemplate));
+                ending.highlighted = results->m_highlightLatest;
+                ending.notKeptTold = results->m_resultNotKept;
             })
             .press(Key::Escape)
             .whenDialogClosed(res::kBestResultsTemplate);
@@ -180,6 +182,33 @@ TEST_F(WholeGameTest, AResultThatWasNotKeptIsNotHighlighted) {
     EXPECT_EQ(ending.earnedIndex, 2);
     EXPECT_FALSE(ending.highlighted);
     EXPECT_EQ(stored(std::u16string(kLatestEntryPath)), u"1") << "an older game's entry";
+}
+
+// A store that cannot take the result (its lock file is a folder) is told once in a run: in the
+// best results after the first game and on standard error with the folder and the reason. The
+// next game tries again and, still failing, says nothing more.
+TEST_F(WholeGameTest, AResultTheStoreCannotKeepIsToldOnceInTheRun) {
+    std::filesystem::create_directory(game.folder.path() / "values.lock");
+    Ending first;
+    Ending second;
+    testing::internal::CaptureStderr();
+    startGame();
+    climbTo(3).click(buttonCentre(core::kStopButton));
+    seeEnding(first).whenDialogOpen(res::kNewGameQuestionTemplate).press(Key::Enter);
+    game.scenario.when("the next game's question waits", [&] { return state().m_questionActive; });
+    climbTo(3).click(buttonCentre(core::kStopButton));
+    seeEnding(second)
+        .whenDialogOpen(res::kNewGameQuestionTemplate)
+        .press(Key::Escape)
+        .whenDialogClosed(res::kNewGameQuestionTemplate);
+    ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(first.notKeptTold);
+    EXPECT_FALSE(first.highlighted);
+    EXPECT_FALSE(second.notKeptTold);
+    EXPECT_EQ(said, "tarvelon: this game's result was not kept in " + game.folder.path().string() +
+                        ": cannot lock values.lock: Is a directory\n");
+    EXPECT_EQ(stored(resultSumPath(1)), u"");
 }
 
 TEST_F(WholeGameTest, StopAtOneRecordsNothingAndHighlightsNothing) {

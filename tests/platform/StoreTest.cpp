@@ -309,29 +309,108 @@ TEST_F(StoreTest, EditorFormsOfTheFileReadAsTheirValues) {
     }
 }
 
-// Anything but a regular file in the store's place reads as empty at once (a named pipe must
-// not hang the program), is never written through and stays where it is.
-TEST_F(StoreTest, SomethingOtherThanAFileInItsPlaceIsLeftAlone) {
+// The player's own account: when the tests run as root, an unprivileged user that owns the
+// folder, so that access rights hold as they hold for a player.
+constexpr uid_t kPlayerWhenRoot = 65534;
+uid_t player() {
+    return ::geteuid() == 0 ? kPlayerWhenRoot : ::geteuid();
+}
+void giveToPlayer(const std::filesystem::path& path) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(path.c_str(), kPlayerWhenRoot, kPlayerWhenRoot), 0);
+    }
+}
+// Runs `body` in a child process as the player.
+testing::AssertionResult asPlayer(const std::function<bool()>& body) {
+    return inChild([&] {
+        if (::geteuid() == 0 && (::setgid(kPlayerWhenRoot) != 0 || ::setuid(player()) != 0))
+            return false;
+        return body();
+    });
+}
+
+// Whatever stands in the file's place and cannot be read is renamed, losing nothing, and a
+// fresh file is written in a folder the player can write to. A named pipe must not hang.
+TEST_F(StoreTest, WhatCannotBeReadInTheFilesPlaceIsSetAsideAndAFreshFileWritten) {
     using Type = std::filesystem::file_type;
-    const std::tuple<const char*, Type, std::function<void()>> places[] = {
+    const std::string values = "# Tarvelon saved values, format 1\n[K]\nv=kept\n# end\n";
+    const auto fileOwnedBy = [&](bool player, std::filesystem::perms mode) {
+        writeFile(store.file(), values);
+        if (player)
+            giveToPlayer(store.file());
+        std::filesystem::permissions(store.file(), mode);
+    };
+    struct Obstacle {
+        const char* what;
+        Type type;
+        std::function<void()> make;
+        bool needsRoot = false;
+    };
+    const Obstacle obstacles[] = {
+        {"an empty folder", Type::directory,
+         [&] { std::filesystem::create_directory(store.file()); }},
+        {"a folder holding files", Type::directory,
+         [&] {
+             std::filesystem::create_directory(store.file());
+             writeFile(store.file() / "inside", values);
+         }},
+        {"a link to itself", Type::symlink,
+         [&] { std::filesystem::create_symlink("values.txt", store.file()); }},
+        {"the player's file without read access", Type::regular,
+         [&] { fileOwnedBy(true, std::filesystem::perms::none); }},
+        {"root's file left by a run with sudo", Type::regular,
+         [&] {
+             fileOwnedBy(false,
+                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+         },
+         true},
         {"a named pipe", Type::fifo, [&] { ::mkfifo(store.file().c_str(), 0600); }},
-        {"a folder", Type::directory, [&] { std::filesystem::create_directory(store.file()); }},
         {"a link to a device", Type::symlink,
          [&] { std::filesystem::create_symlink("/dev/zero", store.file()); }},
     };
-    for (const auto& [what, type, make] : places) {
-        SCOPED_TRACE(what);
+    for (const Obstacle& obstacle : obstacles) {
+        SCOPED_TRACE(obstacle.what);
+        if (obstacle.needsRoot && ::geteuid() != 0)
+            continue;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        make();
-        EXPECT_TRUE(inChild([&] {
+        giveToPlayer(folder);
+        obstacle.make();
+        EXPECT_TRUE(asPlayer([&] {
             Store own(folder);
-            return !own.read(kKey, u"Name1") && !own.write(kKey, u"Name1", u"x");
+            return !own.read(kKey, u"Name1") && own.write(kKey, u"Name1", u"x") &&
+                   own.read(kKey, u"Name1") == u"x" && own.lastFailure().empty();
         }));
-        EXPECT_EQ(std::filesystem::symlink_status(store.file()).type(), type);
-        EXPECT_TRUE(setAside(folder).empty());
+        const auto aside = filesMarked(folder, ".unreadable-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(std::filesystem::symlink_status(aside.front()).type(), obstacle.type);
+        if (obstacle.type == Type::regular) {
+            EXPECT_EQ(contentsOf(aside.front()), values);
+        }
+        if (std::string(obstacle.what) == "a folder holding files") {
+            EXPECT_EQ(contentsOf(aside.front() / "inside"), values);
+        }
         EXPECT_TRUE(temporaries(folder).empty());
     }
+}
+
+// Where nothing can be written the update fails, says why, and leaves what is there alone.
+TEST_F(StoreTest, AFolderThatCannotBeWrittenFailsWithTheReason) {
+    ASSERT_TRUE(store.write(kKey, u"Name1", u"Արամ"));
+    const std::string before = contentsOf(store.file());
+    giveToPlayer(folder);
+    giveToPlayer(store.file());
+    giveToPlayer(folder / "values.lock");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::owner_exec);
+    EXPECT_TRUE(asPlayer([&] {
+        Store own(folder);
+        return !own.write(kKey, u"Name1", u"x") &&
+               own.lastFailure().find("Permission denied") != std::string::npos &&
+               own.read(kKey, u"Name1") == u"Արամ";
+    }));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(contentsOf(store.file()), before);
 }
 
 // Running out of file descriptors at each step of a write in turn: a failure of the moment

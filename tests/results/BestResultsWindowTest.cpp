@@ -105,6 +105,26 @@ TEST(BestResultsWindow, TheEntryMadeLastIsGreenAfterAGame) {
     }
 }
 
+// A result the store could not keep is told in one line between the table and the buttons.
+TEST(BestResultsWindow, SaysWhenThisGamesResultWasNotKept) {
+    constexpr platform::Colour kNotice = platform::rgb(255, 110, 90);
+    const Rect band{24, 365, 462, 381};
+    for (const bool notKept : {true, false}) {
+        SCOPED_TRACE(notKept ? "not kept" : "kept");
+        ResultWindowsGame game;
+        CBestResultsWindow window(game.store);
+        window.m_resultNotKept = notKept;
+        game.scenario.whenDialogOpen(res::kBestResultsTemplate).then([&] {
+            const int pixels = ResultWindowsGame::countColour(window.pixels(), band, kNotice);
+            EXPECT_EQ(pixels > 0, notKept) << pixels;
+            if (notKept)
+                game.snapshot("best-results-not-kept");
+        });
+        game.scenario.press(Key::Escape);
+        ASSERT_EQ(game.run([&] { window.doModal(); }), "");
+    }
+}
+
 // The latest entry is read from the store at every repaint, and only "1".."10" name one.
 TEST(BestResultsWindow, OnlyTheTenExactNumbersNameTheLatestEntry) {
     const std::pair<std::u16string_view, int> cases[] = {

@@ -49,18 +49,21 @@ TEST_F(RecordResultTest, FirstResultMakesEntry1AndTheLatestMark) {
 }
 
 // Only a result that entered the table and was written counts as kept: the best results
-// highlight the latest entry only then.
+// highlight the latest entry only then. A result lost to the store is told apart from one that
+// had nothing to keep, with the reason.
 TEST_F(RecordResultTest, SaysWhetherTheResultWasKept) {
-    EXPECT_TRUE(RecordResult(store, 3, u"Ա", copies));
-    EXPECT_FALSE(RecordResult(store, 0, u"Ա", copies)) << "no money";
+    EXPECT_EQ(RecordResult(store, 3, u"Ա", copies), Recorded::Entered);
+    EXPECT_EQ(RecordResult(store, 0, u"Ա", copies), Recorded::NotEntered) << "no money";
     for (int i = 0; i < 10; ++i)
         RecordResult(store, 15, u"Բ", copies);
-    EXPECT_FALSE(RecordResult(store, 14, u"Գ", copies)) << "below a full table";
+    EXPECT_EQ(RecordResult(store, 14, u"Գ", copies), Recorded::NotEntered) << "below a full table";
     TempFolder elsewhere;
     const std::filesystem::path blocker = elsewhere.path() / "a file";
     std::ofstream(blocker) << "not a folder";
     platform::Store unusable(blocker / "tarvelon");
-    EXPECT_FALSE(RecordResult(unusable, 15, u"Դ", copies)) << "a store that cannot be written";
+    EXPECT_EQ(RecordResult(unusable, 14, u"Դ", copies), Recorded::NotKept);
+    EXPECT_TRUE(unusable.lastFailure().starts_with("cannot make the folder: "))
+        << unusable.lastFailure();
 }
 
 TEST_F(RecordResultTest, NoMoneyTouchesNothing) {
