@@ -21,9 +21,11 @@ std::string fixturePackText() {
     std::string text = "title\tՄեր քաղաքը\nauthor\tԴպրոց 5\nlanguage\thy\n";
     const int counts[] = {4, 3, 3, 3, 3, 8};
     for (int pool = 0; pool < 6; ++pool) {
-        for (int n = 0; n < counts[pool]; ++n)
-            text += std::string(1, static_cast<char>('A' + pool)) + "\tՓաթեթի հարց " +
-                    std::to_string(pool * 10 + n) + "՞\tԱյո\tՈչ\tԳուցե\tԵրբեք\n";
+        for (int n = 0; n < counts[pool]; ++n) {
+            text += static_cast<char>('A' + pool);
+            text += "\tՓաթեթի հարց " + std::to_string(pool * 10 + n);
+            text += "՞\tԱյո\tՈչ\tԳուցե\tԵրբեք\n";
+        }
     }
     return text;
 }
