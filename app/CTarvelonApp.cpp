@@ -25,10 +25,11 @@ int CTarvelonApp::InitInstance(const std::filesystem::path& packFile) {
     }
 
     const std::filesystem::path dataFolder = store.file().parent_path();
+    // Read when the player first chooses questions: the window opens without waiting.
     const packs::PackShelf shelf(
         {g_bundledPacks.files, dataFolder.empty() ? dataFolder : dataFolder / "packs", packFile},
-        packs::BoardTextFit());
-    reportRefusedPacks(shelf, std::cerr);
+        std::make_shared<packs::BoardTextFit>(),
+        [](const packs::PackShelf& read) { reportRefusedPacks(read, std::cerr); });
 
     std::string error;
     // Declared first, so the desktop goes last: after the sound, after the windows.

@@ -4,21 +4,13 @@
 #include "res/art/Pictures.h"
 #include "res/dialogs/DialogTemplates.h"
 
-#include <map>
-#include <memory>
-
 namespace res {
 
 platform::ResourceTable gameResources() {
     platform::ResourceTable table;
-    // Each picture is decoded when a window first loads it and kept for the next opening.
-    auto decoded = std::make_shared<std::map<int, std::optional<platform::Bitmap>>>();
-    table.setBitmapLoader([decoded](int number) {
-        auto it = decoded->find(number);
-        if (it == decoded->end())
-            it = decoded->emplace(number, platform::decodePng(art::picture(number))).first;
-        return it->second;
-    });
+    // Each picture is decoded whenever a window loads it: the window's copy is the only one,
+    // and it goes when the window lets it go.
+    table.setBitmapLoader([](int number) { return platform::decodePng(art::picture(number)); });
     if (std::optional<platform::AlphaPicture> hand =
             platform::decodeAlphaPng(art::picture(kHandCursor)))
         table.addCursor(kHandCursor, {*hand, {art::kHandCursorHotX, art::kHandCursorHotY}});

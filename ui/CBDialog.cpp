@@ -8,7 +8,21 @@ using platform::Rect;
 CBDialog::CBDialog(int templateNumber) : Dialog(templateNumber) {}
 
 void CBDialog::LoadBackground(int number) {
-    m_bmpBackground = system().resources().bitmap(number);
+    m_backgroundNumber = number;
+    m_bmpBackground.reset();
+    if (isCreated())
+        m_bmpBackground = system().resources().bitmap(number);
+}
+
+void CBDialog::onCreate() {
+    Dialog::onCreate();
+    if (m_backgroundNumber != 0 && !m_bmpBackground)
+        m_bmpBackground = system().resources().bitmap(m_backgroundNumber);
+}
+
+void CBDialog::onDestroy() {
+    m_bmpBackground.reset();
+    Dialog::onDestroy();
 }
 
 bool CBDialog::onEraseBackground(Canvas& canvas) {

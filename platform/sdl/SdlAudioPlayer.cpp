@@ -9,10 +9,55 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
-#include <vector>
 
 namespace platform {
+
+// A recording converted to the device's format a little at a time, as the device asks for it:
+// only the decoded recording is held, never the whole of it in the device's format.
+class ConvertingStream {
+public:
+    ConvertingStream(SdlWav wav, const SDL_AudioSpec& device)
+        : m_wav(std::move(wav)),
+          m_stream(SDL_NewAudioStream(m_wav.spec().format, m_wav.spec().channels, m_wav.spec().freq,
+                                      device.format, device.channels, device.freq)) {}
+    ConvertingStream(const ConvertingStream&) = delete;
+    ConvertingStream& operator=(const ConvertingStream&) = delete;
+    ~ConvertingStream() {
+        if (m_stream)
+            SDL_FreeAudioStream(m_stream);
+    }
+
+    bool isOpen() const { return m_stream != nullptr; }
+
+    // Fills up to `length` bytes; fewer at the end of the recording, 0 once it has all played.
+    std::size_t read(Uint8* out, std::size_t length) {
+        const std::span<const Uint8> samples = m_wav.samples();
+        while (static_cast<std::size_t>(SDL_AudioStreamAvailable(m_stream)) < length &&
+               m_fed < samples.size()) {
+            const std::size_t n = std::min(kFeedBytes, samples.size() - m_fed);
+            if (SDL_AudioStreamPut(m_stream, samples.data() + m_fed, static_cast<int>(n)) != 0)
+                m_fed = samples.size();
+            else
+                m_fed += n;
+            if (m_fed == samples.size())
+                SDL_AudioStreamFlush(m_stream);
+        }
+        const int got = SDL_AudioStreamGet(m_stream, out, static_cast<int>(length));
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+
+private:
+    // The recording is handed to the converter in pieces of this size, a whole number of frames
+    // of any format SDL decodes to. SDL 2.26's converter drops part of a larger piece (of a
+    // few kilobytes) when it resamples; pieces this small come out whole.
+    static constexpr std::size_t kFeedBytes = 512;
+
+    SdlWav m_wav;
+    SDL_AudioStream* m_stream;
+    std::size_t m_fed = 0;
+};
 
 struct SdlAudioPlayer::Device {
     static void SDLCALL feed(void* self, Uint8* stream, int length) {
@@ -22,11 +67,11 @@ struct SdlAudioPlayer::Device {
     // Runs on SDL's audio thread.
     void fill(Uint8* stream, std::size_t length) {
         std::lock_guard lock(mutex);
-        const std::size_t n = std::min(length, samples.size() - position);
-        if (n > 0) {
-            std::memcpy(stream, samples.data() + position, n);
-            position += n;
-            if (position == samples.size()) {
+        std::size_t n = 0;
+        if (playing) {
+            n = playing->read(stream, length);
+            if (n < length) {
+                playing.reset();
                 finished = generation;
                 changed.notify_all();
             }
@@ -40,10 +85,9 @@ struct SdlAudioPlayer::Device {
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<std::uint8_t> samples; // the current recording, in the device's format
-    std::size_t position = 0;
-    std::uint64_t generation = 0; // counts recordings started or stopped
-    std::uint64_t finished = 0;   // the generation whose recording has played to its end
+    std::unique_ptr<ConvertingStream> playing; // the current recording
+    std::uint64_t generation = 0;              // counts recordings started or stopped
+    std::uint64_t finished = 0; // the generation whose recording has played to its end
 };
 
 SdlAudioPlayer::SdlAudioPlayer() : m_device(std::make_unique<Device>()) {
@@ -98,26 +142,29 @@ void SdlAudioPlayer::play(int, std::span<const unsigned char> image) {
     // recording at once, and a later request (or stop) made while it decodes wins over it.
     std::unique_lock lock(d.mutex);
     const std::uint64_t mine = ++d.generation;
-    d.samples.clear();
-    d.position = 0;
+    std::unique_ptr<ConvertingStream> cut = std::move(d.playing);
     d.changed.notify_all();
     lock.unlock();
-    std::optional<std::vector<std::uint8_t>> samples;
-    if (const std::optional<SdlWav> wav = SdlWav::load(image))
-        samples = wav->convert(d.spec);
-    lock.lock();
-    if (!samples || samples->empty() || d.generation != mine)
+    cut.reset();
+    std::optional<SdlWav> wav = SdlWav::load(image);
+    if (!wav || wav->samples().empty())
         return;
-    d.samples = std::move(*samples);
+    auto recording = std::make_unique<ConvertingStream>(std::move(*wav), d.spec);
+    if (!recording->isOpen())
+        return;
+    lock.lock();
+    if (d.generation != mine)
+        return;
+    d.playing = std::move(recording);
     d.changed.wait(lock, [&] { return d.generation != mine || d.finished == mine; });
 }
 
 void SdlAudioPlayer::stop() {
     Device& d = *m_device;
+    std::unique_ptr<ConvertingStream> cut;
     std::lock_guard lock(d.mutex);
     ++d.generation;
-    d.samples.clear();
-    d.position = 0;
+    cut = std::move(d.playing);
     d.changed.notify_all();
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 // The audio player of the SDL back end: one output device, opened when the player is made
-// and kept open, fed from a callback; each recording is decoded and converted to the
-// device's format on the thread that plays it.
+// and kept open, fed from a callback; each recording is decoded on the thread that plays it
+// and converted to the device's format piece by piece as the device asks for it.
 namespace platform {
 
 class SdlAudioPlayer final : public AudioPlayer {

@@ -56,6 +56,7 @@ std::optional<std::vector<std::uint8_t>> SdlWav::convert(const SDL_AudioSpec& ta
     if (SDL_ConvertAudio(&cvt) != 0)
         return std::nullopt;
     buffer.resize(std::size_t(cvt.len_cvt));
+    buffer.shrink_to_fit();
     return buffer;
 }
 

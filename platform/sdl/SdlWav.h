@@ -24,6 +24,8 @@ public:
     ~SdlWav();
 
     const SDL_AudioSpec& spec() const { return m_spec; }
+    // The decoded samples, in spec()'s format.
+    std::span<const Uint8> samples() const { return {m_buffer, m_length}; }
     // The samples converted to another rate, format and channel count; nullopt when SDL
     // cannot convert between the two.
     std::optional<std::vector<std::uint8_t>> convert(const SDL_AudioSpec& target) const;

@@ -57,6 +57,34 @@ TEST(PackShelf, PacksComeFromTheirThreePlacesAndBadOnesAreRefused) {
     EXPECT_EQ(shelf.find(u"Գ"), nullptr);
 }
 
+// A shelf read on demand opens no file until the packs are first asked for, whichever question
+// comes first, and tells once what it read; a pack added meanwhile is found.
+TEST(PackShelf, OnDemandReadsAtTheFirstQuestionAndTellsOnce) {
+    const std::function<void(const PackShelf&)> questions[] = {
+        [](const PackShelf& shelf) { EXPECT_EQ(shelf.packs().size(), 1u); },
+        [](const PackShelf& shelf) { EXPECT_EQ(shelf.refused().size(), 1u); },
+        [](const PackShelf& shelf) { EXPECT_TRUE(shelf.anyPack()); },
+        [](const PackShelf& shelf) { EXPECT_NE(shelf.find(u"Ա"), nullptr); },
+    };
+    for (const auto& ask : questions) {
+        TempFolder folder;
+        int told = 0;
+        std::size_t refusedWhenTold = 0;
+        const PackShelf shelf({{}, folder.path(), {}}, std::make_shared<AnyFit>(),
+                              [&](const PackShelf& read) {
+                                  ++told;
+                                  refusedWhenTold = read.refused().size();
+                              });
+        std::ofstream(folder.path() / "a.tsv") << packText("Ա");
+        std::ofstream(folder.path() / "b.tsv") << "title\tկիսատ\n";
+        EXPECT_EQ(told, 0);
+        ask(shelf);
+        ask(shelf);
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(refusedWhenTold, 1u);
+    }
+}
+
 TEST(PackShelf, AFileTooLargeIsRefusedUnread) {
     TempFolder folder;
     const auto file = folder.path() / "big.tsv";
