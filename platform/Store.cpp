@@ -96,7 +96,7 @@ void removeStaleTemporaries(const StoreFolder& folder) {
 }
 
 std::string because(const std::string& what, const StoreFolder& folder) {
-    return what + ": " + folder.lastError().message();
+    return what + ": " + folder.lastError();
 }
 
 // The failure's description, or empty when the new contents are in place.

@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 // The operating system's file operations under Store, one implementation per system
@@ -74,7 +73,7 @@ public:
     static std::filesystem::path environmentPath(const char* name);
 
     // The system's reason for the last operation that failed, for telling the player.
-    std::error_code lastError() const { return m_lastError; }
+    std::string lastError() const;
 
 private:
     // Notes the system's reason for the failure being returned.
@@ -83,7 +82,8 @@ private:
     std::filesystem::path m_path;
     // POSIX: the folder's descriptor, through which every file is reached.
     std::intptr_t m_handle = -1;
-    mutable std::error_code m_lastError;
+    // The system's error number (errno, or GetLastError()) of the last failure.
+    mutable unsigned long m_lastError = 0;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -100,7 +101,7 @@ StoreFolder::Read StoreFolder::read(const std::string& name, std::size_t maxSize
         return isLasting(error) ? Read::Blocked : Read::Failed;
     }
     if (!isRegularFile(fd.get())) {
-        m_lastError = std::make_error_code(std::errc::not_supported);
+        m_lastError = ENOTSUP;
         return Read::Blocked;
     }
     data.clear();
@@ -144,7 +145,7 @@ std::unique_ptr<StoreFolder::Lock> StoreFolder::lock(const std::string& name) co
         return nullptr;
     }
     if (!isRegularFile(fd.get())) {
-        m_lastError = std::make_error_code(std::errc::not_supported);
+        m_lastError = ENOTSUP;
         return nullptr;
     }
     while (::flock(fd.get(), LOCK_EX) != 0) {
@@ -208,7 +209,11 @@ std::vector<std::string> StoreFolder::names() const {
 }
 
 void StoreFolder::noteError() const {
-    m_lastError = std::error_code(errno, std::generic_category());
+    m_lastError = static_cast<unsigned long>(errno);
+}
+
+std::string StoreFolder::lastError() const {
+    return std::strerror(static_cast<int>(m_lastError));
 }
 
 unsigned long StoreFolder::processId() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -85,7 +86,7 @@ StoreFolder::Read StoreFolder::read(const std::string& name, std::size_t maxSize
     const Handle handle(opened);
     // A device or a pipe in the file's place is not ours.
     if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
-        m_lastError = std::make_error_code(std::errc::not_supported);
+        m_lastError = ERROR_NOT_SUPPORTED;
         return Read::Blocked;
     }
     data.clear();
@@ -131,7 +132,7 @@ std::unique_ptr<StoreFolder::Lock> StoreFolder::lock(const std::string& name) co
         return nullptr;
     }
     if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
-        m_lastError = std::make_error_code(std::errc::not_supported);
+        m_lastError = ERROR_NOT_SUPPORTED;
         return nullptr;
     }
     OVERLAPPED whole{};
@@ -208,7 +209,11 @@ std::vector<std::string> StoreFolder::names() const {
 }
 
 void StoreFolder::noteError() const {
-    m_lastError = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+    m_lastError = ::GetLastError();
+}
+
+std::string StoreFolder::lastError() const {
+    return std::system_category().message(static_cast<int>(m_lastError));
 }
 
 unsigned long StoreFolder::processId() {
