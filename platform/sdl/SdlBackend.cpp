@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/Utf.h"
+#include "platform/draw/ChangedAreas.h"
 #include "platform/draw/PictureFit.h"
 #include "platform/draw/ScaledCopy.h"
 #include "platform/sdl/DesktopFullscreen.h"
@@ -27,6 +28,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -208,7 +210,7 @@ struct SdlBackend::Impl {
     // picture more often send their changes together.
     static constexpr Uint64 kFramePeriodMs = 16;
     Uint64 lastSent = 0;
-    Rect pending;
+    ChangedAreas pending;
 
     SDL_Surface* windowSurface() const { return SDL_GetWindowSurface(window.get()); }
 
@@ -256,7 +258,7 @@ struct SdlBackend::Impl {
     // Marks part of the frame as changed and sends it when the last sending is a frame period
     // ago; otherwise it waits for the next sending (see waitEvents).
     void present(const Rect& changed) {
-        pending = pending.united(changed.intersected(Rect::fromSize({}, size)));
+        pending.add(changed.intersected(Rect::fromSize({}, size)));
         if (SDL_GetTicks64() >= lastSent + kFramePeriodMs)
             send();
     }
@@ -273,12 +275,20 @@ struct SdlBackend::Impl {
             SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
             scaleFrame(surface, Rect::fromSize({}, size));
             SDL_UpdateWindowSurface(window.get());
-        } else {
-            const SDL_Rect sent = scaleFrame(surface, pending);
+        } else if (wholeScale == 0 && !surfaceTakesFrame(surface)) {
+            // SDL scales the whole frame at once for such a surface.
+            const SDL_Rect sent = scaleFrame(surface, Rect::fromSize({}, size));
             SDL_UpdateWindowSurfaceRects(window.get(), &sent, 1);
+        } else {
+            // Only the parts that changed: a scrolling strip and a light far from it do not
+            // send the picture between them.
+            std::vector<SDL_Rect> sent;
+            for (const Rect& area : pending.areas())
+                sent.push_back(scaleFrame(surface, area));
+            SDL_UpdateWindowSurfaceRects(window.get(), sent.data(), static_cast<int>(sent.size()));
         }
         wholePending = false;
-        pending = {};
+        pending.clear();
     }
 
     // Each picture pixel becomes a square of whole-scale pixels: one row is widened, the
