@@ -3,12 +3,11 @@
 // display's real pixels.
 #include <windows.h>
 
-#include <shlwapi.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cwctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,8 +34,8 @@ HMODULE program() {
     return module;
 }
 
-std::string resource(LPCWSTR type, WORD number) {
-    HRSRC found = ::FindResourceW(program(), MAKEINTRESOURCEW(number), type);
+std::string resource(LPCSTR type, WORD number) {
+    HRSRC found = ::FindResourceA(program(), MAKEINTRESOURCEA(number), type);
     if (!found)
         return {};
     const auto* data = static_cast<const char*>(::LockResource(::LoadResource(program(), found)));
@@ -184,10 +183,14 @@ protected:
             ::ReleaseActCtx(m_context);
     }
 
-    std::wstring setting(const wchar_t* name) const {
+    // A setting of the windowsSettings namespace of the given year.
+    std::wstring setting(const wchar_t* year, const wchar_t* name) const {
+        const std::wstring space =
+            std::wstring(L"http://schemas.microsoft.com/SMI/") + year + L"/WindowsSettings";
         wchar_t value[128] = {};
         SIZE_T written = 0;
-        if (!::QueryActCtxSettingsW(0, m_context, nullptr, name, value, std::size(value), &written))
+        if (!::QueryActCtxSettingsW(0, m_context, space.c_str(), name, value, std::size(value),
+                                    &written))
             return {};
         return value;
     }
@@ -198,8 +201,8 @@ protected:
 
 TEST_F(ProgramManifest, DeclaresPerMonitorDpiAwareness) {
     // Windows 10 1607 and later read dpiAwareness, older ones dpiAware.
-    EXPECT_EQ(setting(L"dpiAwareness"), L"PerMonitorV2, PerMonitor");
-    EXPECT_EQ(setting(L"dpiAware"), L"true/pm");
+    EXPECT_EQ(setting(L"2016", L"dpiAwareness"), L"PerMonitorV2, PerMonitor");
+    EXPECT_EQ(setting(L"2005", L"dpiAware"), L"true/pm");
 }
 
 TEST_F(ProgramManifest, BringsVersionSixOfTheCommonControls) {
@@ -208,15 +211,13 @@ TEST_F(ProgramManifest, BringsVersionSixOfTheCommonControls) {
     HMODULE controls = ::LoadLibraryW(L"comctl32.dll");
     ::DeactivateActCtx(0, cookie);
     ASSERT_NE(controls, nullptr);
-    using GetVersion = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
-    const auto getVersion =
-        reinterpret_cast<GetVersion>(::GetProcAddress(controls, "DllGetVersion"));
-    ASSERT_NE(getVersion, nullptr);
-    DLLVERSIONINFO version{};
-    version.cbSize = sizeof version;
-    ASSERT_EQ(getVersion(&version), S_OK);
-    EXPECT_EQ(version.dwMajorVersion, 6u);
+    wchar_t path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(controls, path, MAX_PATH);
     ::FreeLibrary(controls);
+    std::wstring loaded(path, length);
+    std::transform(loaded.begin(), loaded.end(), loaded.begin(), ::towlower);
+    EXPECT_NE(loaded.find(L"\\winsxs\\"), std::wstring::npos) << "not side by side: " << path;
+    EXPECT_NE(loaded.find(L"common-controls_6595b64144ccf1df_6.0."), std::wstring::npos) << path;
 }
 
 } // namespace
