@@ -2,7 +2,8 @@
 // scaled crisply (whole multiples when the window is large enough, letterboxed, the mouse
 // mapped back, HiDPI through the window surface's pixel size), mouse and key input translated
 // to our own events, text input while an edit field has the focus (pieces appended, ignored
-// while Ctrl or Alt is held), the clipboard's text, the title, the icon and colour cursors,
+// while Ctrl or Alt is held), the clipboard's text, the title, the icon (on Windows the
+// program's icon resource) and colour cursors,
 // waking from other threads, and an event wait that sleeps until input or the next timer.
 // The picture is kept in a frame of its own size, which the screen can compose into directly;
 // only the part that changed is scaled onto the window surface and sent to the desktop, so a
@@ -704,9 +705,15 @@ void SdlBackend::setTitle(std::u16string_view title) {
     SDL_SetWindowTitle(m_impl->window.get(), utf16ToUtf8(title).c_str());
 }
 
-void SdlBackend::setIcon(const AlphaPicture& icon) {
+void SdlBackend::setIcon([[maybe_unused]] const AlphaPicture& icon) {
+#if defined(_WIN32)
+    // The program's own icon resource, drawn at every size Windows shows, is already the
+    // window's (SDL takes the program's first icon); one picture set here would replace it
+    // with a scaled copy.
+#else
     if (auto surface = surfaceOf(icon))
         SDL_SetWindowIcon(m_impl->window.get(), surface.get());
+#endif
 }
 
 void SdlBackend::setCursor(const Cursor* cursor) {

@@ -2,12 +2,14 @@
 
 #include "Catalogue.h"
 #include "Fonts.h"
+#include "IconFile.h"
 
 #include <cairo.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace artgen {
 
@@ -22,9 +24,14 @@ public:
     // A translucent picture drawn again from its outlines at size x size pixels: a PNG, or an
     // SVG when the path ends in ".svg". The desktop's icons are the window icon at every size.
     bool writeScaled(int number, int size, const std::filesystem::path& path);
+    // The same, drawn for a Windows icon: kept as a bitmap, or as its PNG image.
+    enum class IconStorage { Bitmap, Png };
+    std::optional<IconImage> iconImage(int number, int size, IconStorage storage);
 
 private:
     Surface draw(const Picture& picture);
+    // Draws a translucent picture onto a square surface of size x size pixels.
+    void drawScaled(const Picture& picture, cairo_surface_t* surface, int size);
 
     const Catalogue& m_catalogue;
     const Fonts& m_fonts;

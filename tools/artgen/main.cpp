@@ -3,11 +3,13 @@
 //   artgen OUTDIR              writes each picture as OUTDIR/NNN.png (cursor 172, icon 128)
 //   artgen --sheet FILE.png    writes one labelled contact sheet of all of them
 //   artgen --icon SIZE FILE    writes icon 128 at SIZE x SIZE pixels (an SVG if FILE is *.svg)
+//   artgen --ico FILE          writes icon 128 as a Windows .ico with every size Windows shows
 //   artgen --help-page IN OUT  writes the help page IN with the buttons' pictures put in
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
 #include "HelpPage.h"
+#include "IconFile.h"
 #include "Renderer.h"
 
 #include <cstdlib>
@@ -16,13 +18,42 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The icon Windows shows: the sizes of its lists, menus and taskbar at 100 % to 250 %
+// (Explorer picks the nearest and scales the rest), the largest kept as PNG.
+constexpr int kWindowIcon = 128;
+constexpr int kWindowsIconSizes[] = {16, 20, 24, 32, 40, 48, 64, 96, 256};
+constexpr int kPngIconSide = 256;
+
 int usage() {
     std::cerr << "usage: artgen OUTDIR\n       artgen --sheet FILE.png\n"
-                 "       artgen --icon SIZE FILE\n       artgen --help-page IN OUT\n";
+                 "       artgen --icon SIZE FILE\n       artgen --ico FILE\n"
+                 "       artgen --help-page IN OUT\n";
     return 2;
+}
+
+int writeWindowsIcon(artgen::Renderer& renderer, const char* path) {
+    using Storage = artgen::Renderer::IconStorage;
+    std::vector<artgen::IconImage> images;
+    for (const int size : kWindowsIconSizes) {
+        auto image = renderer.iconImage(kWindowIcon, size,
+                                        size >= kPngIconSide ? Storage::Png : Storage::Bitmap);
+        if (!image) {
+            std::cerr << "artgen: cannot draw the icon at size " << size << '\n';
+            return 1;
+        }
+        images.push_back(std::move(*image));
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << artgen::iconFile(images);
+    if (!out.flush()) {
+        std::cerr << "artgen: cannot write " << path << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int writeHelpPage(artgen::Renderer& renderer, const char* in, const char* out) {
@@ -71,11 +102,16 @@ int main(int argc, char** argv) {
         if (argc != 4)
             return usage();
         const int size = std::atoi(argv[2]);
-        if (!renderer.writeScaled(128, size, argv[3])) {
+        if (!renderer.writeScaled(kWindowIcon, size, argv[3])) {
             std::cerr << "artgen: cannot write " << argv[3] << " at size " << argv[2] << '\n';
             return 1;
         }
         return 0;
+    }
+    if (first == "--ico") {
+        if (argc != 3)
+            return usage();
+        return writeWindowsIcon(renderer, argv[2]);
     }
     if (first == "--help-page") {
         if (argc != 4)
