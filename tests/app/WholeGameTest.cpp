@@ -10,6 +10,8 @@
 #include "results/RecordResult.h"
 #include "results/StorePaths.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::Key;
@@ -206,8 +208,12 @@ TEST_F(WholeGameTest, AResultTheStoreCannotKeepIsToldOnceInTheRun) {
     EXPECT_TRUE(first.notKeptTold);
     EXPECT_FALSE(first.highlighted);
     EXPECT_FALSE(second.notKeptTold);
-    EXPECT_EQ(said, "tarvelon: this game's result was not kept in " + game.folder.path().string() +
-                        ": cannot lock values.lock: Is a directory\n");
+    // One line: the folder, the step that failed and the system's own words for why.
+    const std::string told = "tarvelon: this game's result was not kept in " +
+                             game.folder.path().string() + ": cannot lock values.lock: ";
+    EXPECT_TRUE(said.starts_with(told)) << said;
+    EXPECT_GT(said.size(), told.size() + 1) << "the reason";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(stored(resultSumPath(1)), u"");
 }
 
